@@ -1,0 +1,1 @@
+"""Drawings that several sprites share: trees, rocks, buildings, weapons and soldiers."""

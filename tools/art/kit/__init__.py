@@ -1,0 +1,1 @@
+"""The drawing kit: colours, path geometry, painting and the sprite files."""

@@ -1,0 +1,1 @@
+"""The game's sprites by topic. Every module below here that defines `sprites()` is found and drawn."""
