@@ -1,0 +1,1 @@
+"""Everything that windows, bars and buttons are made of."""
