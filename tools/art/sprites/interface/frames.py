@@ -10,7 +10,7 @@ from kit.paths import cog, ellipse, rect, sector
 from kit.sprite import Sprite
 
 CARD_WIDTH, CARD_HEIGHT = 262, 276
-PICTURE_WIDTH, PICTURE_HEIGHT = 234, 146
+PICTURE = rect(14, 55, 234, 142, 14)
 SLOT_WIDTH, SLOT_HEIGHT = 246, 250
 EMPTY_SLOT = mix(PANEL, LAVENDER, 0.25)
 SUNSHINE = "#FFFBC0"
@@ -29,21 +29,21 @@ def card_body():
 def card_face():
     """The header and picture area of a card in white and grey, to be tinted with the card's colour."""
     header = shape("M5 55V25Q5 5 25 5H237Q257 5 257 25V55Z", "#F4F4F4", 7, 4, side=0)
-    return flat(rect(14, 51, PICTURE_WIDTH, PICTURE_HEIGHT, 14), WHITE, 3.5) + header
+    return fill(PICTURE, WHITE) + header
 
 
 def card_light(ground):
     """Lies over the tinted picture area: pales it to a sky with beams, above a patch of ground."""
-    area = rect(0, 0, PICTURE_WIDTH, PICTURE_HEIGHT, 14)
-    sky = fill(area, linear((0, WHITE, 0.68), (1, WHITE, 0.3))) + sunburst(170, 0.28).at(117, 84)
-    land = shape(ellipse(117, 166, 170, 54), ground, 2, 0, rim=5, side=0)
-    return (sky + land).clipped(area) + line(area, INK, 3.5)
+    sky = fill(PICTURE, linear((0, WHITE, 0.68), (1, WHITE, 0.3))) + sunburst(170, 0.28).at(131, 136)
+    land = shape(ellipse(131, 218, 170, 54), ground, 2, 0, rim=5, side=0)
+    return (sky + land).clipped(PICTURE) + line(PICTURE, INK, 3.5)
 
 
 def tile_frame():
     """A cream frame around an open middle, through which a menu card's colour shows."""
     opening = rect(14, 14, 68, 64, 14)
-    frame = flat(inner_rect(96, 96, 22) + opening, CREAM, 0, fill("M0 70Q0 86 24 86H72Q96 86 96 70V96H0Z", darker(CREAM)))
+    lip = fill("M0 70Q0 86 24 86H72Q96 86 96 70V96H0Z", darker(CREAM))
+    frame = flat(inner_rect(96, 96, 22) + opening, CREAM, 0, lip)
     return frame + line(opening, INK, 4) + line(inner_rect(96, 96, 22), INK, EDGE)
 
 
@@ -75,8 +75,7 @@ def sprites():
     yield sliced("ui/card", card_body(), 80, 96, (30, 32, 30, 44))
     yield Sprite("ui/card_face", card_face(), (0, 0, CARD_WIDTH, CARD_HEIGHT))
     for name, ground in (("grass", GRASS), ("sea", SEA)):
-        light = card_light(ground).at(14, 55, stretch=142 / PICTURE_HEIGHT)
-        yield Sprite(f"ui/card_light_{name}", light, (0, 0, CARD_WIDTH, CARD_HEIGHT))
+        yield Sprite(f"ui/card_light_{name}", card_light(ground), (0, 0, CARD_WIDTH, CARD_HEIGHT))
     selection = inner_rect(96, 96, 30, 10)
     glow = line(selection, GOLD, 20, 0.35) + line(selection, GOLD, 12) + line(selection, lighter(GOLD, 0.9), 4)
     yield sliced("ui/selection", glow, 96, 96, 44)

@@ -1,0 +1,1 @@
+"""The logo, the loading cover and the application icon."""
