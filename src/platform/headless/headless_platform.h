@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/runtime/platform.h"
+
+namespace cog {
+
+/// A platform without a window or devices, whose clock and network do as they are told. Tests and the
+/// driver run on it.
+class HeadlessPlatform : public Platform {
+public:
+    explicit HeadlessPlatform(std::filesystem::path dataFolder) : dataFolder(std::move(dataFolder)) {}
+
+    Vector2Int ScreenSize() const override { return screenSize; }
+    std::int64_t UtcTicks() const override { return utcTicks; }
+    std::uint64_t RandomSeed() const override { return seed; }
+    const std::filesystem::path& DataFolder() const override { return dataFolder; }
+    NetworkReachability Reachability() const override { return reachability; }
+    void SetTextInput(bool wanted) override { isTextInputOn = wanted; }
+
+    void AdvanceUtc(double seconds) { utcTicks += static_cast<std::int64_t>(seconds * ticksPerSecond); }
+
+    /// The size and the seed are set before the engine starts.
+    Vector2Int screenSize{540, 960};
+    std::uint64_t seed = 1;
+    NetworkReachability reachability = NetworkReachability::LocalNetwork;
+    bool isTextInputOn = false;
+
+private:
+    std::filesystem::path dataFolder;
+    /// Every run begins at the first moment of 2026.
+    std::int64_t utcTicks = 639'028'224'000'000'000;
+};
+
+} // namespace cog
