@@ -63,7 +63,8 @@ def ribbon(width, height, colour):
     top, bottom = -height * 0.28, height * 0.68
     tail_path = f"M{half - 34} {top}H{tip}L{tip - height * 0.26} {height * 0.2}L{tip} {bottom}H{half - 34}Z"
     tail = shape(tail_path, darker(colour, 0.8), 8, EDGE, side=0, rim=6)
-    tail += flat(f"M{half - 34} {height * 0.3}H{half}V{height * 0.5}L{half - 34} {bottom}Z", darker(colour, 3), 5)
+    fold = f"M{half - 34} {height * 0.3}H{half}V{height * 0.5}L{half - 34} {bottom}Z"
+    tail += flat(fold, darker(colour, 3), 5)
     band = (
         f"M{-half} {-height * 0.44}Q0 {-height * 0.68} {half} {-height * 0.44}"
         f"V{height * 0.5}Q0 {height * 0.34} {-half} {height * 0.5}Z"

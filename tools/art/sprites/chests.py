@@ -68,7 +68,6 @@ def designs():
     handles = pair(rod("M60 12Q78 12 76 24Q74 34 58 32", STEEL, 3))
     works = gear(26, COPPER, 8).at(-56, -44) + gear(21, STEEL, 7).at(62, -38) + gear(25, GOLD, 9).at(14, -58)
     shards = pair(crystal(GEM).at(17, -42, 0.62, 30)) + crystal(GLOW).at(0, -42, 0.82)
-    horns = pair(horn().at(52, -38, 1.1, -8))
     yield Chest(FLAT_LID, PALE_WOOD, WOOD, keyhole_lock(rect(-14, -16, 28, 33, 7), ROCK), has_feet=False)
     yield Chest(DOMED_LID, WOOD, BRASS, keyhole_lock(ellipse(0, 0, 20), BRASS), has_feet=False)
     yield Chest(BEVELLED_LID, IRON, STEEL, keyhole_lock(heater, STEEL), behind=handles)
@@ -78,7 +77,8 @@ def designs():
     yield Chest(DOMED_LID, TEAL, BRASS, clock_lock(), stone=SEA, crest=works)
     yield Chest(PEAKED_LID, MAGE, BRIGHT_STEEL, jewel_lock(GOLD, GEM), LATTICE, stone=GLOW, crest=shards)
     spikes = group(flat("M-9 0L0-20L9 0Z", RED).at(x, y) for x, y in ((-18, -48), (18, -48), (0, -53)))
-    yield Chest(BEVELLED_LID, OBSIDIAN, GOLD, jewel_lock(COPPER, RED, 5), SCALES, stone=RED, crest=horns + spikes)
+    horns = pair(horn().at(52, -38, 1.1, -8)) + spikes
+    yield Chest(BEVELLED_LID, OBSIDIAN, GOLD, jewel_lock(COPPER, RED, 5), SCALES, stone=RED, crest=horns)
     wings = pair(wing(IVORY, 5).at(56, -2, 0.78, -16))
     royal_crown = crown(points=5).at(0, -54, 0.9)
     yield Chest(DOMED_LID, IVORY, GOLD, jewel_lock(GOLD, SEA), LATTICE, True, RED, wings, royal_crown)

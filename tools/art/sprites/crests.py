@@ -42,8 +42,10 @@ def broken_shield():
     left = "M0-52Q-21-40-43-41Q-50 28 0 56L-6 30L6 12L-8-8L5-26Z"
     right = "M0-52Q21-40 43-41Q50 28 0 56L-6 30L6 12L-8-8L5-26Z"
     field = flat("M0-40Q16-30 33-31Q38 21 0 43Q-38 21-33-31Q-16-30 0-40Z", FADED_RED)
-    face = field + shape(cog(21, 6, 0.3) + ellipse(0, 0, 6), STEEL, 3, 2.8) + line("M20-24l7 9M26-25l4 5", INK, 2)
-    halves = shape(left, STEEL, 4, 3, face).at(-9, 0, turn=-8) + shape(right, STEEL, 4, 3, face).at(9, 3, turn=9)
+    face = field + shape(cog(21, 6, 0.3) + ellipse(0, 0, 6), STEEL, 3, 2.8)
+    face += line("M20-24l7 9M26-25l4 5", INK, 2)
+    halves = shape(left, STEEL, 4, 3, face).at(-9, 0, turn=-8)
+    halves += shape(right, STEEL, 4, 3, face).at(9, 3, turn=9)
     return halves.outlined(3)
 
 

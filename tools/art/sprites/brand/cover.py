@@ -28,18 +28,21 @@ ARMY = (
     (SHIELD, CLOTH_TIER, 420, 650, 1.7),
     (SWORD, STEEL_TIER, 185, 660, 2),
 )
+# One side's trees: distance from the middle, y and scale.
+WOODS = ((590, 250, 2), (690, 340, 2.4), (620, 520, 2.2), (700, 720, 2.8), (600, 960, 3), (700, 1200, 3.4))
 
 
 def sky():
     """Beams, clouds and ghostly gears."""
     beams = "".join(sector(1500, angle, angle + 10) for angle in range(0, 360, 24))
+    wheel = fill(cog(100, 10, 0.18) + ellipse(0, 0, 40), WHITE, 0.12)
     wheels = ((-520, -860, 170), (560, -800, 130), (400, -950, 76), (-240, -1120, 90))
     clouds = ((-430, -290, 2.1), (450, -240, 1.8), (-640, -60, 2.6), (660, -40, 2.4))
     return (
         fill(rect(-WIDTH / 2, -HEIGHT / 2, WIDTH, 1400), linear(*SKY))
         + fill(beams, WHITE, 0.1).at(0, -40)
         + halo(0, -60, 560, SUNSHINE, 0.85)
-        + group(fill(cog(size, 10, 0.18) + ellipse(0, 0, size * 0.4), WHITE, 0.12).at(x, y) for x, y, size in wheels)
+        + group(wheel.at(x, y, radius / 100) for x, y, radius in wheels)
         + group(cloud(seed=seed).at(x, y, scale) for seed, (x, y, scale) in enumerate(clouds, 2))
     )
 
@@ -61,10 +64,10 @@ def scenery():
     """Buildings, woods and both armies, as placements."""
     placements = [(keep(BLUE), 0, 210, 1.75), (mill(RED).at(0, -52), -400, 215, 1.9)]
     placements += [(turbine(BLUE).at(0, -52), 410, 215, 2)]
-    woods = ((590, 250, 2), (690, 340, 2.4), (620, 520, 2.2), (700, 720, 2.8), (600, 960, 3), (700, 1200, 3.4))
     kinds = {-1: (pine().shared(), tree().shared()), 1: (pine(darker(GOLD)).shared(), tree(ORANGE).shared())}
     for side, colour in ((-1, BLUE), (1, RED)):
-        placements += [(kinds[side][index % 2], side * x, y, size) for index, (x, y, size) in enumerate(woods)]
+        for index, (x, y, size) in enumerate(WOODS):
+            placements.append((kinds[side][index % 2], side * x, y, size))
         for kind, tier, x, y, size in ARMY:
             placements.append((soldier(kind, tier, colour).at(flip=side > 0), side * x, y, size))
     return placements + [(bush(), -420, 1090, 2), (rock(), 400, 1110, 1.6)]

@@ -57,16 +57,16 @@ def wordmark():
         letters.append(letter(character, *(golden if index < 3 else green)).at(middle, drop, turn=turn))
         x += advance
     word = group(letters)
-    counters = line("M-320 30Q0-24 320 30", INK, 70)
+    counters = line("M-300 26Q0-22 300 26", INK, 60)
     return word.outlined(19, CREAM).at(0, 1) + counters + word.outlined(13)
 
 
 def logo():
     """The wordmark under a knight who looks out from between gears and swords."""
-    works = gear(48, STEEL, 9, 4).at(-214, -48, turn=12) + gear(44, COPPER, 8, 4).at(212, -48)
-    works += gear(96, BRASS, 12, 5).at(0, -84) + flat(ellipse(0, -84, 62), PANEL, 5)
-    swords = pair(sword(BRIGHT_STEEL).at(70, -76, 1.6, 42))
-    knight = head(SWORD, STEEL_TIER, BLUE).outlined(4).at(0, -100, 1.3)
+    works = gear(48, STEEL, 9, 4).at(-196, -58, turn=12) + gear(44, COPPER, 8, 4).at(198, -62)
+    works += gear(96, BRASS, 12, 5).at(0, -104) + flat(ellipse(0, -104, 62), PANEL, 5)
+    swords = pair(sword(BRIGHT_STEEL).at(84, -96, 1.5, 42))
+    knight = head(SWORD, STEEL_TIER, BLUE).outlined(4).at(0, -106, 1.3)
     glints = sparkle(-316, -22, 16) + sparkle(296, -22, 12)
     return swords.outlined(4) + works.outlined(6) + knight + wordmark() + glints
 

@@ -27,7 +27,8 @@ def team_plate(colour):
 def shelf():
     """The plank that holds the resource counters."""
     grain = "M20 22H150M196 54H330M400 18H520M610 56H760M800 20H900M950 52H1060"
-    return fill(rect(0, 70, SCREEN_WIDTH, 18), INK, 0.3) + strip(3, 72, SHELF_WOOD) + line(grain, DARK_WOOD, 3, 0.3)
+    shade = fill(rect(0, 70, SCREEN_WIDTH, 18), INK, 0.3)
+    return shade + strip(3, 72, SHELF_WOOD) + line(grain, DARK_WOOD, 3, 0.3)
 
 
 def store_wall():

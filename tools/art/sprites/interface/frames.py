@@ -49,8 +49,8 @@ def tile_frame():
 
 def avatar_frame(colour):
     """A metal frame, open in the middle."""
-    frame = shape(inner_rect(224, 224, 46, 5) + rect(24, 24, 176, 176, 30), colour, 6, 9, rim=8)
-    return frame + group(rivet(x, y, 5.5) for x in (24, 200) for y in (24, 200))
+    frame = shape(inner_rect(224, 224, 46, 4) + rect(27, 27, 170, 170, 30), colour, 6, 8, rim=8)
+    return frame + group(rivet(x, y, 5.5) for x in (26, 198) for y in (26, 198))
 
 
 def empty_slot():
@@ -77,7 +77,8 @@ def sprites():
     for name, ground in (("grass", GRASS), ("sea", SEA)):
         yield Sprite(f"ui/card_light_{name}", card_light(ground), (0, 0, CARD_WIDTH, CARD_HEIGHT))
     selection = inner_rect(96, 96, 30, 10)
-    glow = line(selection, GOLD, 20, 0.35) + line(selection, GOLD, 12) + line(selection, lighter(GOLD, 0.9), 4)
+    glow = line(selection, GOLD, 20, 0.35) + line(selection, GOLD, 12)
+    glow += line(selection, lighter(GOLD, 0.9), 4)
     yield sliced("ui/selection", glow, 96, 96, 44)
     yield sliced("ui/tile_frame", tile_frame(), 96, 96, 34)
     tile_light = sunburst(200, 0.2).clipped(rect(-110, -130, 220, 260)) + halo(0, 0, 110, opacity=0.75)

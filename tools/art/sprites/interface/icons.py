@@ -16,7 +16,8 @@ from kit.sprite import Sprite, centred
 ICON_SIZE = 112
 TAB_SIZE = 144
 LARGE_SIZE = 256
-SHOWN_LARGE = "coin wood food steel gem hammer key cup xp card_points lock magnifier no_network swords".split()
+GOODS = ("coin", "wood", "food", "steel", "gem", "hammer", "key", "cup")
+SHOWN_LARGE = GOODS + ("xp", "card_points", "lock", "magnifier", "no_network", "swords")
 
 
 def icon(name, art, size=ICON_SIZE):
@@ -90,14 +91,14 @@ def stall():
 def hourglass():
     """Sand running out."""
     sand = fill("M-30-18H30L0 4ZM-30 40L0 18L30 40Z", GOLD) + line("M0 0V24", GOLD)
-    glass = flat("M-25-36H25Q26-12 6 0Q26 12 25 36H-25Q-26 12-6 0Q-26-12-25-36Z", lighter(SEA, 0.7), 3.5, sand)
+    bulbs = "M-25-36H25Q26-12 6 0Q26 12 25 36H-25Q-26 12-6 0Q-26-12-25-36Z"
+    glass = flat(bulbs, lighter(SEA, 0.7), 3.5, sand)
     return (glass + group(shape(rect(-34, y, 68, 13, 6), MAGE, 3) for y in (-46, 33))).outlined()
 
 
 def general_icons():
     """The icons that any screen may use, by name."""
-    goods = ("coin", "wood", "food", "steel", "gem", "hammer", "key", "cup")
-    return {name: getattr(resources, name)() for name in goods} | {
+    return {name: getattr(resources, name)() for name in GOODS} | {
         "xp": symbols.experience(),
         "card_points": symbols.cards(),
         "lock": symbols.lock(),

@@ -21,8 +21,10 @@ def rays(radius):
 
 def soft_rect(size, spread):
     """A rounded rectangle whose edge fades out over `spread`."""
-    layers = range(0, spread, 2)
-    return group(fill(inner_rect(size, size, 48 - inset, inset), WHITE, 0.03 + inset / 90) for inset in layers)
+    return group(
+        fill(inner_rect(size, size, 48 - inset, inset), WHITE, 0.03 + inset / 90)
+        for inset in range(0, spread, 2)
+    )
 
 
 def sprites():
