@@ -35,7 +35,7 @@ def clock():
 
 def crossed_swords():
     """The sign of battle."""
-    return pair(sword(BRIGHT_STEEL).at(-22, 22, 1.2, 45, stretch=0.85)).outlined(3.5)
+    return pair(sword(BRIGHT_STEEL).at(-22, 22, 1.05, 45)).outlined(3.5)
 
 
 def reroll():
