@@ -93,8 +93,8 @@ def fortune_wheel():
 
 
 def beacon(colour=RED):
-    """A striped lighthouse on a rock in the sea."""
-    stripes = fill("M-30-8Q0-2 30-8V7Q0 13-30 7ZM-30 22Q0 28 30 22V50H-30Z", colour)
+    """A striped lighthouse with a coloured roof, on a rock in the sea."""
+    stripes = fill("M-30-8Q0-2 30-8V7Q0 13-30 7ZM-30 22Q0 28 30 22V50H-30Z", RED)
     stripes += fill("M8-24H30V50H13Z", INK, 0.16)
     drawing = (
         shape("M-42 46L-32 28H30L44 46Q0 62-42 46Z", ROCK, 6)

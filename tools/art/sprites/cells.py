@@ -18,6 +18,7 @@ CELL = 150
 PICTURE = 240
 MEADOW_GREEN = "#6FB83C"
 PALE_ROCK = "#A3B2C2"
+MIST = "#DDECF5"
 MIST_EDGE = "#35586E"
 LILY = "#58C85A"
 
@@ -45,7 +46,7 @@ def wilderness(variant):
     rock, snag = nature.rock(PALE_ROCK), nature.dead_tree()
 
     def mist(x, y, scale, seed):
-        return nature.cloud("#F2FBFF", MIST_EDGE, seed).at(x, y, scale)
+        return nature.cloud(MIST, MIST_EDGE, seed).at(x, y, scale)
 
     return (
         rock.at(-12, 20, 1.1) + rock.at(38, 34, 0.6) + mist(-18, 40, 0.68, 2),
@@ -61,10 +62,11 @@ def _waves(*starts):
 
 def _bare_grounds():
     """What lies on an empty cell of grass and of sea, three of each."""
-    tuft, daisy, buttercup = nature.tuft(MEADOW_GREEN), nature.flower(), nature.flower("#FFE56B")
-    yield "empty_grass_1", tuft.at(-38, -26) + tuft.at(34, 44, 0.9) + tuft.at(-18, 30, 0.7) + daisy.at(36, -34)
-    yield "empty_grass_2", tuft.at(32, -24) + tuft.at(-36, 46, 0.8) + buttercup.at(-30, -22) + daisy.at(22, 30, 0.7)
-    yield "empty_grass_3", tuft.at(-4, 4, 0.9) + tuft.at(42, 48, 0.7) + tuft.at(-42, -38, 0.7) + daisy.at(-36, 34, 0.9)
+    tuft, daisy, buttercup = nature.tuft(MEADOW_GREEN), nature.flower(), nature.flower(GOLD)
+    pair = tuft.at(-38, -26) + tuft.at(34, 44, 0.8)
+    yield "empty_grass_1", pair + tuft.at(-18, 30, 0.7) + daisy.at(36, -34)
+    yield "empty_grass_2", pair.at(flip=True) + buttercup.at(-30, -22) + daisy.at(22, 30, 0.7)
+    yield "empty_grass_3", pair.at(2, -8) + tuft.at(10, 0, 0.9) + daisy.at(-36, 34, 0.9)
     lily = flat("M0 0L15-6A17 11 0 1 0 17 3Z", LILY, 2.5, ink=darker(LILY, 2))
     yield "sea_1", _waves((-50, -36), (8, -6), (-34, 34))
     yield "sea_2", _waves((12, -40), (-48, -8), (-14, 40)) + lily.at(34, 12)

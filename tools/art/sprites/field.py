@@ -1,0 +1,135 @@
+"""The land of a match, with the origin in the middle of the screen. In the enemy's half it is autumn."""
+
+import itertools
+import math
+import random
+
+from figures import forts, nature, soldiers
+from figures.fields import DEEP_PINE
+from figures.ranks import ARCHER, CLOTH_TIER, SWORD
+from kit.art import group
+from kit.paint import fill, flat, line, linear
+from kit.palette import ENEMY, GOLD, INK, LEAF, SAND, SEA, WHITE, darker
+from kit.paths import cog, ellipse, puff, rect
+from kit.sprite import Sprite, centred
+from sprites.props import OLIVE, barrel
+
+WIDTH = 1080
+HEIGHT = 2560
+EDGE = WIDTH / 2
+AMBER = "#FF9A36"
+RUST = "#F2653C"
+LARCH = "#C9A12F"
+FOREST_SHADE = "#14504F"
+WORN_GRASS = "#C3DC6A"
+TRAMPLED_GRASS = "#B9D455"
+AUTUMN_TO_SUMMER = ("#B9B943", "#B4C748", "#97D046", "#7FC845", "#52AF4D", "#3A9854")
+SUN_AND_SHADE = ("#D6F06A", "#4FA840")
+DRY_BLADES = "#83B03A"
+FRESH_BLADES = "#66B23C"
+LUSH_BLADES = "#40983F"
+DEEP_LEAF = "#35A850"
+PACKED_SAND = "#E2BD74"
+PEBBLE = "#CFA362"
+BANK = "#E9C987"
+DEEP_WATER = "#1D97D6"
+RIVER_COURSE = "M-580-350Q-410-390-240-310T240-300T580-356"
+
+
+def _ground():
+    chance = random.Random(7)
+    area = rect(*centred(WIDTH, HEIGHT))
+    lawn = fill(area, linear(*AUTUMN_TO_SUMMER))
+    for seed in range(40):
+        x, y = chance.uniform(-EDGE, EDGE), chance.uniform(-HEIGHT / 2, HEIGHT / 2)
+        patch = puff(x, y, chance.uniform(70, 140), chance.uniform(24, 44), 9, seed, 0.8)
+        lawn += fill(patch, chance.choice(SUN_AND_SHADE), 0.17)
+    lawn += nature.meadow(130, 3, (-EDGE, -HEIGHT / 2, EDGE, -100), DRY_BLADES)
+    lawn += nature.meadow(80, 4, (-EDGE, -100, EDGE, 500), FRESH_BLADES)
+    lawn += nature.meadow(90, 5, (-EDGE, 500, EDGE, HEIGHT / 2), LUSH_BLADES)
+    stops = ((step / 16, FOREST_SHADE, 0.44 * abs(step / 8 - 1) ** 3.5) for step in range(17))
+    return lawn + fill(area, linear(*stops, horizontal=True))
+
+
+def _tree_line(name, trees, side, top, bottom):
+    """Trees along one edge of the screen, cut off where the screen ends."""
+    chance = random.Random(top + side)
+    kinds = itertools.cycle([tree.shared() for tree in trees[:: -side]])
+    row = group(
+        tree.at(side * (EDGE - chance.uniform(-4, 30)), y + chance.uniform(-14, 14), chance.uniform(1.3, 1.6))
+        for y, tree in zip(range(top, bottom, 104), kinds)
+    )
+    left, upper, right, lower = (round(value) for value in row.bounds())
+    left, right = max(left - 1, -EDGE), min(right + 1, EDGE)
+    return Sprite(name, row, (left, upper - 1, right - left, lower - upper + 2), pivot=(0, 0))
+
+
+def _tree_lines():
+    autumn = [nature.tree(AMBER, 1), nature.tree(RUST, 2), nature.pine(LARCH), nature.tree(GOLD, 3)]
+    summer = [nature.pine(), nature.tree(LEAF, 2), nature.pine(DEEP_PINE), nature.tree(DEEP_LEAF, 1)]
+    for name, side in (("left", -1), ("right", 1)):
+        yield _tree_line(f"field/trees_upper_{name}", autumn, side, -1250, -380)
+        yield _tree_line(f"field/trees_lower_{name}", summer, side, -150, 1400)
+
+
+def _river():
+    water = line(RIVER_COURSE, INK, 100, 0.9) + line(RIVER_COURSE, BANK, 90) + line(RIVER_COURSE, DEEP_WATER, 66)
+    water += line(RIVER_COURSE, SEA, 46).at(0, 8)
+    crests = ((-520, -356), (-430, -352), (-340, -342), (290, -318), (380, -338), (470, -348))
+    water += group(line("M0 0q8 7 16 0q8 7 16 0", WHITE, 4, 0.85).at(x, y) for x, y in crests)
+    rock = nature.rock().shared()
+    shore = ((rock, -370, -296, 0.55), (rock, 360, -272, 0.6), (rock, 395, -268, 0.36), (nature.bush(), -480, -300, 0.9))
+    return water + nature.back_to_front(shore)
+
+
+def _enemy_outposts():
+    """What stands left and right of the opponent's board."""
+    bush = nature.bush(OLIVE)
+    left = (
+        (nature.tree(RUST, 2), -380, -660, 1.1),
+        (nature.rock(), -305, -630, 0.55),
+        (forts.tower(ENEMY).at(0, -52), -365, -455, 1.15),
+        (bush, -295, -410, 0.8),
+    )
+    right = (
+        (nature.pine(LARCH), 385, -650, 1.15),
+        (bush, 300, -640, 0.8),
+        (barrel(), 400, -530, 0.85),
+        (soldiers.soldier(SWORD, CLOTH_TIER, ENEMY).at(flip=True), 325, -475, 0.7),
+        (soldiers.soldier(ARCHER, CLOTH_TIER, ENEMY).at(flip=True), 395, -425, 0.7),
+    )
+    return nature.back_to_front(left), nature.back_to_front(right)
+
+
+def _clearing():
+    """The trampled sand where the armies meet, with a great gear showing through."""
+    chance = random.Random(6)
+    border = puff(0, 0, 410, 235, 15, 6, 0.9)
+    relic = fill(cog(300, 14, 0.14) + ellipse(0, 0, 190) + ellipse(0, 0, 90), PACKED_SAND).at(stretch=0.6)
+    pebbles = group(
+        fill(ellipse(chance.randint(-390, 390), chance.randint(-220, 220), chance.randint(5, 13), 4), PEBBLE)
+        for _ in range(36)
+    )
+    rim = line(border, darker(SAND, 0.6), 18)
+    return line(border, TRAMPLED_GRASS, 40, 0.7) + flat(border, SAND, 0, rim + relic + pebbles)
+
+
+def _trail():
+    """Worn patches that lead from an army's side to the clearing."""
+    chance = random.Random(2)
+    patches = []
+    for y in range(-380, 381, 47):
+        x = 40 * math.sin(y / 110) + chance.uniform(-22, 22)
+        patch = ellipse(x, y, chance.randint(24, 40), chance.randint(13, 18))
+        patches.append(fill(patch, WORN_GRASS, min(0.9, (460 - y) / 500)))
+    return group(patches)
+
+
+def sprites():
+    yield Sprite("field/ground", _ground(), centred(WIDTH, HEIGHT), resolution=0.5)
+    yield from _tree_lines()
+    yield Sprite("field/river", _river(), (-EDGE, -420, WIDTH, 220), pivot=(0, 0))
+    for name, outpost in zip(("left", "right"), _enemy_outposts()):
+        yield Sprite(f"field/outpost_{name}", outpost)
+    yield Sprite("field/clearing", _clearing(), resolution=0.5)
+    yield Sprite("field/trail", _trail(), resolution=0.5)
