@@ -38,10 +38,12 @@ def mill(colour=RED):
 def sawmill(colour=BLUE):
     """A shed with a circular saw biting into a log."""
     tiles = line("M-54-27H22M-30-48V-27M-2-48V-27M-42-27V-6M-16-27V-6M10-27V-6", darker(colour), 2.5)
-    teeth = polygon(polar(reach, 30 * tooth + lead) for tooth in range(12) for reach, lead in ((24, 0), (33, 4)))
+    boards = line("M-52 8H20M-52 25H20", DARK_WOOD, 2.5)
+    profile = ((24, 0), (33, 4))
+    teeth = polygon(polar(reach, 30 * tooth + lead) for tooth in range(12) for reach, lead in profile)
     saw = shape(teeth, BRIGHT_STEEL, 4, 3) + flat(ellipse(0, 0, 8), BRASS)
     drawing = (
-        shape(rect(-52, -12, 72, 56, 4), PLANKS, 4, side=10, inside=line("M-52 8H20M-52 25H20", DARK_WOOD, 2.5))
+        shape(rect(-52, -12, 72, 56, 4), PLANKS, 4, side=10, inside=boards)
         + door(-25, 44, 24, 36, DOORWAY)
         + shape("M-62-6L-46-48H14L30-6Z", colour, 6, inside=tiles)
         + saw.at(28, 14)

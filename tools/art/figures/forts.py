@@ -100,7 +100,8 @@ def _barracks(colour):
 
 
 def _mage_pavilion(colour):
-    stars = group(fill(star(size), GOLD).at(x, y) for x, y, size in ((-18, -30, 8), (-2, -19, 5), (-29, -15, 4)))
+    gilt = fill(star(8), GOLD)
+    stars = gilt.at(-18, -30) + gilt.at(-2, -19, 0.6) + gilt.at(-29, -15, 0.5)
     cone = "M-48-2Q-32-24-26-50Q-38-56-50-44Q-46-72-18-68Q4-50 24-2Z"
     return (
         _canvas_walls(MAGE_STONE, GLOW)

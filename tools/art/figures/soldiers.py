@@ -35,7 +35,8 @@ def face(hair=BROWN_HAIR, is_shouting=False, skin=SKIN):
     drawing += line("M-15-7L3-2M31-7L15-2", INK, 5)
     drawing += fill(ellipse(-17, 17, 6, 3.6) + ellipse(32, 16, 4, 3.4), BLUSH, 0.7)
     if is_shouting:
-        return drawing + flat("M0 19Q9 16 19 19Q18 30 9 30Q1 30 0 19Z", MOUTH, 2.5, fill(rect(0, 15, 20, 7), WHITE))
+        teeth = fill(rect(0, 15, 20, 7), WHITE)
+        return drawing + flat("M0 19Q9 16 19 19Q18 30 9 30Q1 30 0 19Z", MOUTH, 2.5, teeth)
     return drawing + line("M3 22Q11 26 18 20")
 
 
@@ -125,12 +126,14 @@ def body(kind, tier, colour):
     if tier != CLOTH_TIER:
         drawing += shape("M-18-52Q-40-30-46-8Q-20-2 0-10Z", MAGE if tier == MAGE_TIER else darker(colour), 4)
     if kind == ARCHER:
-        quiver = flat("M-7-30l-3-13l8 4l4-7l3 7l7-3l-4 12Z", WHITE) + shape(rect(-9, -32, 18, 38, 5), DARK_WOOD, 3)
+        quiver = flat("M-7-30l-3-13l8 4l4-7l3 7l7-3l-4 12Z", WHITE)
+        quiver += shape(rect(-9, -32, 18, 38, 5), DARK_WOOD, 3)
         drawing += quiver.at(-25, -20, turn=-38)
     trim = flat(rect(-30, -28, 60, 8), GOLD if tier == MAGE_TIER else DARK_WOOD, 2.5)
     trim += flat(rect(-2, -30, 12, 12, 3), GOLD, 2.5)
     if tier == STEEL_TIER:
-        trim += shape(ellipse(-22, -46, 13, 12), STEEL, 3, 2.5) + shape(ellipse(24, -46, 11, 12), STEEL, 3, 2.5)
+        trim += shape(ellipse(-22, -46, 13, 12), STEEL, 3, 2.5)
+        trim += shape(ellipse(24, -46, 11, 12), STEEL, 3, 2.5)
     drawing += shape("M-20-56H20Q28-32 27-13Q0-6-27-13Q-28-32-20-56Z", colour, 6, inside=trim)
     if kind != ARCHER:
         drawing += _hand(-27, -32)

@@ -21,7 +21,8 @@ def sword(blade=STEEL):
 def bow(limbs=WOOD):
     """A drawn bow aimed to the right."""
     string = "M-8-42L-18 0L-8 42"
-    return line(string, INK, 5) + line(string, CREAM, 2) + rod("M-8-42Q-4-36 4-31Q28 0 4 31Q-4 36-8 42", limbs, 7)
+    stave = rod("M-8-42Q-4-36 4-31Q28 0 4 31Q-4 36-8 42", limbs, 7)
+    return line(string, INK, 5) + line(string, CREAM, 2) + stave
 
 
 def arrow(feathers, tip=WHITE):

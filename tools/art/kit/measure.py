@@ -52,7 +52,8 @@ def _segments(path):
             continue
         count = _ARGUMENT_COUNTS[letter.upper()]
         for first in range(0, len(values), count):
-            yield ({"M": "L", "m": "l"}.get(letter, letter) if first else letter), values[first : first + count]
+            yield letter, values[first : first + count]
+            letter = {"M": "L", "m": "l"}.get(letter, letter)
 
 
 def _trace(path):

@@ -21,7 +21,8 @@ TILE_FACE = rect(-TILE / 2, -TILE / 2, TILE, TILE - 8, 16)
 
 def _frame(colour):
     """The rim around a grid, centred on the grid."""
-    corner = shape("M-4 58V28Q-4-4 28-4H58V21H34Q21 21 21 34V58Z", BRASS, 3, 5) + rivet(9, 45, 4) + rivet(45, 9, 4)
+    corner = shape("M-4 58V28Q-4-4 28-4H58V21H34Q21 21 21 34V58Z", BRASS, 3, 5)
+    corner += rivet(9, 45, 4) + rivet(45, 9, 4)
     rim = (
         fill(rect(-16, 0, 824, 826, 36), INK, 0.35)
         + flat(rect(-22, -10, 824, 828, 34), darker(colour, 2), 7)

@@ -75,7 +75,8 @@ def _bare_grounds():
 
 def _plot(top, surface):
     """A block of land seen from the front, with a drawing on its top."""
-    earth = shape(rect(-62, -8, 124, 66, 18), SOIL, 7, inside=line("M-40 45h12M8 47h16M36 42h6", darker(SOIL), 4))
+    stones = line("M-40 45h12M8 47h16M36 42h6", darker(SOIL), 4)
+    earth = shape(rect(-62, -8, 124, 66, 18), SOIL, 7, inside=stones)
     return (earth + shape(rect(-62, -30, 124, 66, 18), top, 6, inside=surface)).outlined(4)
 
 
@@ -83,9 +84,11 @@ def _expand():
     shovel = (
         rod("M0-18V-58", WOOD, 7)
         + rod("M-11-72H11Q10-58 0-58Q-10-58-11-72Z", DARK_WOOD, 4)
-        + shape("M-19-24H19V-2Q16 16 0 22Q-16 16-19-2Z", STEEL, 3, side=12, inside=line("M0-24V2", INK, 3, 0.4))
+        + shape("M-19-24H19V-2Q16 16 0 22Q-16 16-19-2Z", STEEL, 3, side=12)
+        + line("M0-22V2", INK, 3, 0.4)
     )
-    surface = nature.tuft(MEADOW_GREEN).at(-42, 18) + nature.flower().at(38, 16) + nature.flower().at(-38, -14, 0.7)
+    surface = nature.tuft(MEADOW_GREEN).at(-42, 18)
+    surface += nature.flower().at(38, 16) + nature.flower().at(-38, -14, 0.7)
     heap = shape("M-28 16Q-22 0-10 4Q-2-4 8 3Q20 0 24 16Q0 24-28 16Z", SOIL, 4, 3)
     return _plot(GRASS, surface).at(0, 8) + shovel.outlined(4).at(2, 6, turn=16) + heap.at(0, 12)
 
@@ -95,17 +98,20 @@ def _open_sea():
     foam = fill("M-36-26Q-22-18-18-32Q-6-24-2-38Q10-30 16-38L50-14V-70H-36Z", WHITE)
     streaks = line("M-26 14Q-22-4-14-16M-6 16Q-8 2-4-10", WHITE, 3.5, 0.6)
     wave = shape(curl, darker(SEA, 0.5), 4, side=9, inside=foam + streaks).outlined(4)
-    spray = group(flat(ellipse(x, y, size), WHITE, 2.5) for x, y, size in ((52, -44, 5), (50, -10, 4), (-46, -40, 4)))
+    spray = flat(ellipse(52, -44, 5) + ellipse(50, -10, 4) + ellipse(-46, -40, 4), WHITE, 2.5)
     return _plot(SEA, _waves((-56, 20), (24, 20))).at(0, 8) + wave.at(0, -2) + spray
 
 
 def _dynamite():
     def stick(x, y):
-        return shape(rect(x - 13, y - 40, 26, 84, 8), RED, 4, side=8) + flat(ellipse(x, y - 35, 10, 4.5), CREAM, 2.5)
+        wrapper = shape(rect(x - 13, y - 40, 26, 84, 8), RED, 4, side=8)
+        return wrapper + flat(ellipse(x, y - 35, 10, 4.5), CREAM, 2.5)
 
     straps = group(shape(rect(-40, y, 80, 11, 4), DARK_WOOD, 3, 3) for y in (-10, 20))
-    bundle = stick(-24, 0) + stick(24, 0) + stick(0, 5) + straps + rod("M0-30Q-2-56 14-56Q24-56 26-62", CREAM, 3.5)
-    spark = halo(0, 0, 24, GOLD) + flat(star(18, 8, 0.5), GOLD, 2.5, ink=darker(ORANGE, 2)) + fill(star(9, 8), WHITE)
+    bundle = stick(-24, 0) + stick(24, 0) + stick(0, 5) + straps
+    bundle += rod("M0-30Q-2-56 14-56Q24-56 26-62", CREAM, 3.5)
+    spark = halo(0, 0, 24, GOLD) + flat(star(18, 8, 0.5), GOLD, 2.5, ink=darker(ORANGE, 2))
+    spark += fill(star(9, 8), WHITE)
     return shadow(0, 58, 52, 14) + bundle.outlined(4).at(-4, 12, turn=14) + spark.at(38, -46)
 
 
@@ -129,7 +135,8 @@ def _mage_upgrade():
     bottle = shape(rect(-10, -64, 20, 20, 4), WOOD, 3) + flat(flask, GLOW, 3.5, potion)
     bottle += shape(rect(-19, -50, 38, 11, 5), GOLD, 3)
     glints = sparkle(40, -42, 13) + sparkle(-50, -34, 9, GOLD) + sparkle(56, -14, 6, GOLD)
-    return shadow(-4, 56, 50, 14) + halo(-6, 6, 68, GLOW) + bottle.outlined(4).at(-8, 2) + glints + _rising_arrow()
+    backdrop = shadow(-4, 56, 50, 14) + halo(-6, 6, 68, GLOW)
+    return backdrop + bottle.outlined(4).at(-8, 2) + glints + _rising_arrow()
 
 
 def _picture(name, drawing, resolution=1):

@@ -5,7 +5,7 @@ from kit.art import group
 from kit.ornaments import gear, sparkle
 from kit.paint import fill, flat, halo, line, shape
 from kit.palette import BRASS, GO, GOLD, LEAF, ORANGE, ROCK, WHITE, WOOD, darker, lighter
-from kit.paths import ellipse, polar, polygon, polyline, puff, star
+from kit.paths import ellipse, polar, polygon, puff, star
 from kit.sprite import Sprite
 
 EMBER = "#C2431F"
@@ -18,7 +18,7 @@ def _jagged(reaches, corners):
 
 
 def _hit():
-    rays = group(line(polyline([polar(50, angle), polar(64, angle)]), WHITE, 5) for angle in (25, 115, 205, 295))
+    rays = group(line("M50 0H64", WHITE, 5).at(turn=angle) for angle in range(25, 360, 90))
     burst = flat(_jagged((50, 27, 40, 26), 16), GOLD, 4, ink=EMBER) + fill(star(25, 8, 0.5), WHITE)
     return halo(0, 0, 68, FLASH) + burst + rays
 
@@ -26,7 +26,8 @@ def _hit():
 def _explosion():
     fireball = shape(puff(0, 0, 72, 68, 9, 3), ORANGE, 12, 5, ink=EMBER)
     core = fill(puff(-3, -4, 47, 44, 8, 5), GOLD) + fill(puff(-5, -6, 24, 22, 6, 2), FLASH)
-    return halo(0, 0, 124, FLASH) + flat(_jagged((118, 62, 88, 66, 106, 58, 94), 21), GOLD, 5, ink=EMBER) + fireball + core
+    blast = flat(_jagged((118, 62, 88, 66, 106, 58, 94), 21), GOLD, 5, ink=EMBER)
+    return halo(0, 0, 124, FLASH) + blast + fireball + core
 
 
 def _smoke():

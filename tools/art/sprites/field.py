@@ -73,13 +73,13 @@ def _tree_lines():
 
 
 def _river():
-    water = line(RIVER_COURSE, INK, 100, 0.9) + line(RIVER_COURSE, BANK, 90) + line(RIVER_COURSE, DEEP_WATER, 66)
-    water += line(RIVER_COURSE, SEA, 46).at(0, 8)
+    water = line(RIVER_COURSE, INK, 100, 0.9) + line(RIVER_COURSE, BANK, 90)
+    water += line(RIVER_COURSE, DEEP_WATER, 66) + line(RIVER_COURSE, SEA, 46).at(0, 8)
     crests = ((-520, -356), (-430, -352), (-340, -342), (290, -318), (380, -338), (470, -348))
     water += group(line("M0 0q8 7 16 0q8 7 16 0", WHITE, 4, 0.85).at(x, y) for x, y in crests)
     rock = nature.rock().shared()
-    shore = ((rock, -370, -296, 0.55), (rock, 360, -272, 0.6), (rock, 395, -268, 0.36), (nature.bush(), -480, -300, 0.9))
-    return water + nature.back_to_front(shore)
+    stones = rock.at(-370, -296, 0.55) + rock.at(360, -272, 0.6) + rock.at(395, -268, 0.36)
+    return water + stones + nature.bush().at(-460, -304, 0.9)
 
 
 def _enemy_outposts():

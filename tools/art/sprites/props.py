@@ -32,18 +32,22 @@ def barrel():
 
 def palisade():
     """A short fence of sharpened stakes."""
-    stake = shape("M-10 0V-42L0-60L10-42V0Q0 4-10 0Z", WOOD, 3, side=6, inside=fill("M-12-42H12V-62H-12Z", CUT_WOOD))
-    stakes = group(stake.at(x, 0, 1, x * 0.12, stretch=tall) for x, tall in ((-33, 0.9), (-11, 1.05), (11, 0.95), (33, 1)))
+    point = fill("M-12-42H12V-62H-12Z", CUT_WOOD)
+    stake = shape("M-10 0V-42L0-60L10-42V0Q0 4-10 0Z", WOOD, 3, side=6, inside=point)
+    heights = {-33: 0.9, -11: 1.05, 11: 0.95, 33: 1}
+    stakes = group(stake.at(x, turn=x * 0.12, stretch=height) for x, height in heights.items())
     return shadow(4, 2, 62, 14) + (stakes + rod("M-47-19L47-23", DARK_WOOD, 5)).outlined(4)
 
 
 def _mound(width):
-    return shape(f"M{-width} 4Q{-width * 0.7}-12 0-10Q{width * 0.7}-12 {width} 4Q0 14 {-width} 4Z", SOIL, 4, 3)
+    shoulder = width * 0.7
+    return shape(f"M{-width} 4Q{-shoulder}-12 0-10Q{shoulder}-12 {width} 4Q0 14 {-width} 4Z", SOIL, 4, 3)
 
 
 def buried_gear():
     """Two great gears of some old machine, half sunk in the ground."""
-    wheels = gear(30, COPPER, 8).at(40, -14, turn=12).outlined(4) + gear(48, BRASS, 10).at(-8, -24).outlined(4)
+    wheels = gear(30, COPPER, 8).at(40, -14, turn=12).outlined(4)
+    wheels += gear(48, BRASS, 10).at(-8, -24).outlined(4)
     return shadow(8, 6, 78, 18) + wheels.clipped(rect(-62, -80, 140, 80)) + _mound(70).at(6, 0)
 
 
