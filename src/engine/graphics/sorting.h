@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace cog {
+
+/// The sheets that the world is drawn in, back to front. Within one, a higher sorting order is in front;
+/// at equal orders the nearer, and then the one made later.
+enum class SortingLayer {
+    Background,
+    Ground,
+    Default,
+    /// For what stands on the ground: here, at equal orders, whatever is lower on the screen is in front.
+    Unit,
+    Effects,
+    Foreground
+};
+
+/// Makes the renderers on and below its object sort as one thing that stands at the object's position, so
+/// that nothing comes between a figure's parts. Among themselves they go by layer, order and the order in
+/// which they were made. Groups do not nest: a renderer belongs to the nearest.
+class SortingGroup : public Component {
+public:
+    SortingLayer sortingLayer = SortingLayer::Default;
+    int sortingOrder = 0;
+
+private:
+    friend class WorldPass;
+
+    /// Tells groups apart in a way that is the same in every run; 0 until first drawn.
+    std::uint32_t serial = 0;
+};
+
+} // namespace cog

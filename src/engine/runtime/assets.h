@@ -1,0 +1,15 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace cog {
+
+/// Where the shipped file or folder `name`, such as "tables/cards.json", is: below `assets` in the build
+/// folder, or below `share/cogfield` once installed. Throws when it is missing.
+std::filesystem::path AssetPath(const std::filesystem::path& name);
+
+/// The whole content of a shipped file. Throws when it is missing or cannot be read.
+std::string ReadAsset(const std::filesystem::path& name);
+
+} // namespace cog
