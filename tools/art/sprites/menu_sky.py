@@ -49,7 +49,7 @@ def _billows(top, sag, lobes, seed):
 def cloud_bank():
     """Three layers of cloud that darken towards the tab bar, standing on the origin."""
     layers = (
-        (_billows(-690, 110, 10, 3), WHITE, linear(WHITE, PALE_CLOUD, PALE_CLOUD)),
+        (_billows(-676, 100, 10, 3), WHITE, linear(WHITE, PALE_CLOUD, PALE_CLOUD)),
         (_billows(-600, 70, 9, 5), lighter(PALE_CLOUD), linear(PALE_CLOUD, VIOLET_CLOUD, VIOLET_CLOUD)),
         (_billows(-480, 40, 8, 2), lighter(VIOLET_CLOUD, 0.25), linear(VIOLET_CLOUD, DEEP_CLOUD, DEEP_CLOUD)),
     )

@@ -8,18 +8,7 @@ from kit.ornaments import rivet
 from kit.paint import fill, flat, line, shadow, shape
 from kit.palette import BRASS, DARK_WOOD, GLOW, GOLD, INK, RED, ROCK, WHITE, WOOD, darker
 from kit.paths import cog, ellipse, polar, polygon, polyline, puff, rect
-from sprites.arenas.colours import LAMPLIGHT
-
-
-def mirrored(art):
-    """A drawing together with its mirror image."""
-    return art + art.at(flip=True)
-
-
-def pair(art, x, y=0, scale=1):
-    """Two copies, left and right of the middle, both lit from the same side."""
-    twin = art.shared()
-    return twin.at(-x, y, scale) + twin.at(x, y, scale)
+from kit.tints import LAMPLIGHT
 
 
 def bricks(half, height, colour):
@@ -65,8 +54,8 @@ def cone(half, height, colour):
 def dome(half, height, colour, inside=NOTHING):
     """A round roof."""
     path = f"M{-half} 0A{half} {height} 0 0 1 {half} 0Q0 {half * 0.36} {-half} 0Z"
-    gleam = line(f"M{-half * 0.7} {-height * 0.4}Q{-half * 0.6} {-height * 0.7} {-half * 0.3} {-height * 0.8}",
-                 WHITE, 5, 0.6)
+    sheen = f"M{-half * 0.7} {-height * 0.4}Q{-half * 0.6} {-height * 0.7} {-half * 0.3} {-height * 0.8}"
+    gleam = line(sheen, WHITE, 5, 0.6)
     return shape(path, colour, 5, 4, inside + gleam, side=half * 0.25)
 
 
@@ -124,7 +113,9 @@ def gate(width, height, frame=ROCK, leaf=WOOD):
 
 def clock_face(radius, rim=BRASS):
     """A clock in a toothed rim, around the origin."""
-    hours = line("".join(polyline([polar(21, hour), polar(24, hour)]) for hour in range(0, 360, 30)), INK, 1.6)
+    hours = line(
+        "".join(polyline([polar(21, hour), polar(24, hour)]) for hour in range(0, 360, 30)), INK, 1.6
+    )
     face = flat(ellipse(0, 0, 28), WHITE) + hours + line("M0-17V0L12 7", INK, 4) + fill(ellipse(0, 0, 4), RED)
     return shape(cog(radius, 12, 0.16), rim, 4, 4) + face.at(scale=radius / 42)
 

@@ -11,21 +11,23 @@ from kit.palette import (
     BLUE, BRASS, COPPER, CREAM, CUT_WOOD, DARK_WOOD, GOLD, GRASS, LEAF, ORANGE, PANEL, PINE, RED, ROCK, SAND,
     SKIN, SOIL, STEEL, WHITE, WOOD, darker, lighter,
 )
-from kit.paths import cog, ellipse, polar, polyline, puff, rect
-from sprites.arenas.architecture import (
-    bands, block, bricks, chimney, clock_face, cone, cottage, dome, drum, gate, grounded, mirrored, pair,
-    planks, porthole, roof, smoke, window,
-)
-from sprites.arenas.colours import (
+from kit.paths import cog, ellipse, polar, polygon, polyline, puff, rect
+from kit.symmetry import mirrored, pair
+from kit.tints import (
     ASH, AUTUMN, BEACH, CLAY, DRY_GRASS, EARTH, FOAM, HOLLOW, JADE, JUNGLE, LAMPLIGHT, MOSS, PLASTER, RUST,
     TRAIL, TURQUOISE,
+)
+from sprites.arenas.architecture import (
+    bands, block, bricks, chimney, clock_face, cone, cottage, dome, drum, gate, grounded, planks, porthole,
+    roof, smoke, window,
 )
 from sprites.arenas.island import (
     AVENUE, TRAIL_TO_GATE, crag, creepers, drips, grassland, hanging, island, kerb, outfall, pendulum, pool,
     speckles, strata, turf, wheels,
 )
 from sprites.arenas.props import (
-    barrel, cactus, cluster, crate, eyes, fence, guard, gull, lantern, mine_cart, on_foot, palm, rails,
+    anchor, barrel, cactus, cluster, crab, crate, eyes, fence, guard, gull, lantern, mine_cart, on_foot, palm,
+    rails,
 )
 
 
@@ -80,7 +82,7 @@ def timber_hollow():
     """A house in a great oak, and its sawmill."""
     land = island(strata(DARK_WOOD), turf(MOSS), MOSS, fill(TRAIL_TO_GATE, SOIL) + grassland(MOSS, 3))
     works = wheels((28, 232, 52, BRASS), (-44, 196, 32, STEEL)) + creepers(LEAF, (-150, 128), (168, 122))
-    behind = wheels((226, 180, 70, COPPER)) + hanging(-250, 110, 140, _log_pile().at(0, 48))
+    behind = wheels((226, 180, 70, COPPER)) + hanging(-250, 110, 130, lantern())
     return behind + land + works + back_to_front([
         (pine(), -226, -44, 1.6), (pine(JADE), 232, -42, 1.6), (pine(JADE), -288, 14, 1.1),
         (pine(), 292, 10, 1.05), (_great_oak(), 0, -14, 1), (on_foot(sawmill(RED)), 178, 70, 1.15),
@@ -90,7 +92,9 @@ def timber_hollow():
 
 
 def _gourd(reach):
-    lobes = ((-0.52, 0.48, 0.66), (0.52, 0.48, 0.66), (-0.24, 0.44, 0.73), (0.24, 0.44, 0.73), (0, 0.33, 0.75))
+    lobes = (
+        (-0.52, 0.48, 0.66), (0.52, 0.48, 0.66), (-0.24, 0.44, 0.73), (0.24, 0.44, 0.73), (0, 0.33, 0.75)
+    )
     stalk = shape("M-9 6Q-8-16 4-26L18-18Q8-10 10 6Z", JUNGLE, 3, 3).at(0, -reach * 1.42, (reach / 44) ** 0.7)
     return stalk + group(
         shape(ellipse(x * reach, -reach * 0.7, wide * reach, tall * reach), ORANGE, reach * 0.09)
@@ -121,7 +125,9 @@ def pumpkin_patch():
 
 
 def _lighthouse():
-    beams = mirrored(fill("M0 0L230-46V40Z", linear((0, LAMPLIGHT, 0.95), (1, LAMPLIGHT, 0), horizontal=True)))
+    beams = mirrored(
+        fill("M0 0L230-46V40Z", linear((0, LAMPLIGHT, 0.95), (1, LAMPLIGHT, 0), horizontal=True))
+    )
     tower = drum(58, 196, WHITE, 36, bands(60, (44, 116, 188), RED, 36)) + gate(40, 54).at(0, 10)
     tower += porthole(0, -76, 13) + porthole(0, -144, 12)
     lamp = block(28, 48, LAMPLIGHT, fill(ellipse(0, -26, 13), WHITE) + line("M-13 0V-50M13 0V-50"))
@@ -136,35 +142,28 @@ def _sailboat():
     return fill(ellipse(0, 3, 68, 12), FOAM) + (rod("M0-20V-124", WOOD, 4) + sails + hull).outlined(3.5)
 
 
-def anchor():
-    """An anchor that hangs from the origin."""
-    iron = rod("M0 14V70M-18 26H18M-34 48Q-28 72 0 72Q28 72 34 48", STEEL, 8) + rod(ellipse(0, 6, 8), STEEL, 4)
-    return iron + mirrored(flat("M24 52L38 34L45 56Z", STEEL))
-
-
-def crab():
-    """A crab with its claws up."""
-    claw = rod("M14-8L28 0M16-16L28-28", RED, 3) + shape("M22-28Q16-46 28-46L30-36L38-42Q44-26 22-28Z", RED, 2, 3)
-    return grounded(mirrored(claw) + shape(ellipse(0, -15, 21, 14), RED, 4) + eyes(0, -18, 7, 3), 2)
-
-
 def beacon_bay():
     """A lighthouse over a sandy bay."""
-    shore = speckles(4, SAND, WHITE) + fill(puff(-150, -40, 190, 60, 12), GRASS) + pool(150, 44, 170)
+    shore = speckles(4, SAND, WHITE) + fill(puff(-150, -40, 190, 60, 12), GRASS) + pool(140, 34, 150)
     land = island(crag(ROCK), drips(BEACH), BEACH, shore)
     behind = wheels((-190, 184, 74, BRASS), (250, 150, 56, COPPER)) + hanging(-276, 90, 130, anchor())
     return behind + land + outfall(120, 180) + wheels((-40, 222, 40, GOLD)) + back_to_front([
         (rock(), 50, -56, 1.3), (rock(), 116, -52, 0.8), (palm(), 232, -42, 1.15),
         (_lighthouse(), -44, -12, 1.05), (cottage(WHITE, BLUE), -200, 12, 1.1), (bush(), -290, 22, 0.8),
-        (_sailboat(), 166, 62, 1.15), (barrel(), -216, 72, 0.9), (crab(), -146, 92, 0.9),
+        (_sailboat(), 150, 54, 1.15), (barrel(), -216, 72, 0.9), (crab(), -146, 92, 0.9),
         (guard(ARCHER, CLOTH_TIER), -50, 102, 1),
     ]) + gull(120, -170) + gull(-220, -160) + gull(-180, -190)
 
 
 def _mesa(half, height):
-    layers = bands(half + 10, range(34, height, 46), CLAY, 13)
-    cliff = drum(half, height, RUST, half * 0.68, layers)
-    return grounded(cliff + shape(ellipse(0, -height, half * 0.68, 13), CLAY, 3, 4))
+    side = ((1.12, 0), (0.9, 0.2), (0.72, 0.26), (0.76, 0.52), (0.56, 0.6), (0.72, 0.8), (0.66, 1))
+    right = [(x * half, -y * height) for x, y in side]
+    left = [(-x * half, -y * height * (1 if y == 1 else 0.82)) for x, y in reversed(side)]
+    seam = f"l{half * 0.7} 9l{half * 0.5}-7l{half * 1.2} 8"
+    layers = line("".join(f"M{-half * 1.2} {-y}{seam}" for y in range(34, height - 14, 44)), CLAY, 9)
+    cracks = line(f"M{-half * 0.3} {-height}l6 30l-9 20M{half * 0.1} 8l-6-26l10-18", darker(RUST, 1.5))
+    cliff = shape(polygon(right + left + [(0, 12)]), RUST, 4, 4, layers + cracks, side=half * 0.36)
+    return grounded(cliff + shape(puff(0, -height, half * 0.72, 11, 7, half, 1.8), BEACH, 4, 4))
 
 
 def _pithead():
@@ -186,6 +185,6 @@ def copper_canyon():
     return wheels((-236, 178, 66, BRASS), (230, 176, 76, COPPER)) + land + works + back_to_front([
         (_mesa(76, 186), -166, -44, 1), (_mesa(70, 146), 176, -44, 1), (_mesa(48, 92), -262, -4, 1),
         (_mesa(42, 74), 268, -10, 1), (_pithead(), 0, -8, 1.03), (cactus(), -200, 70, 1.1),
-        (mine_cart(ORANGE), 150, 72, 1.1), (barrel(), 116, 14, 0.9),
-        (crate(), -122, 22, 0.9), (guard(SHIELD, CLOTH_TIER), -70, 102, 1),
+        (mine_cart(ORANGE), 150, 72, 1.1), (barrel(), 116, 14, 0.9), (crate(), -122, 22, 0.9),
+        (guard(SHIELD, CLOTH_TIER), -70, 102, 1),
     ]) + cactus().at(180, -188, 0.6)

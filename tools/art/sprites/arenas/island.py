@@ -11,8 +11,8 @@ from kit.ornaments import gear, rivet
 from kit.paint import fill, flat, line, linear, rod, shape
 from kit.palette import BRASS, COPPER, CREAM, GOLD, INK, RED, SEA, STEEL, WHITE, darker, lighter
 from kit.paths import ellipse, polar, polygon, polyline, puff, rect
-from sprites.arenas.architecture import mirrored
-from sprites.arenas.colours import HOLLOW
+from kit.symmetry import mirrored
+from kit.tints import HOLLOW
 
 REACH = 332
 DEPTH = 116

@@ -2,6 +2,7 @@
 
 import random
 
+from figures.dragon import seated_dragon
 from figures.fields import fish
 from figures.masonry import flag
 from figures.nature import back_to_front, bush, pine
@@ -10,41 +11,45 @@ from kit.art import group
 from kit.ornaments import gear, rivet, sparkle
 from kit.paint import fill, flat, halo, line, rod, shadow, shape
 from kit.palette import (
-    BLUE, BRASS, COPPER, CREAM, GEM, GLOW, GO, GOLD, INK, LEAF, MAGE, ORANGE, RED, ROCK, SEA, SOIL, STEEL,
-    WHITE, WOOD, darker, lighter,
+    BLUE, BRASS, COPPER, CREAM, GEM, GLOW, GO, GOLD, INK, LEAF, MAGE, ORANGE, RED, ROCK, SEA, STEEL, WHITE,
+    WOOD, darker, lighter,
 )
 from kit.paths import arc, cog, ellipse, polar, polyline, star
-from sprites.arenas.architecture import (
-    bands, battlement, block, bricks, clock_face, dome, drum, gate, grounded, mirrored, onion, pair, porthole,
-    roof, turret, window,
-)
-from sprites.arenas.colours import (
+from kit.symmetry import pair
+from kit.tints import (
     ASH, BASALT, BEACH, BLOSSOM, CLAY, CORAL, CRIMSON, DUSK, FOAM, HOLLOW, JADE, LAGOON, LAMPLIGHT, LAVA,
-    LILAC, MARBLE, MIDNIGHT, MINT, PEARL, PLASTER, SPONGE, TURQUOISE,
+    LILAC, MARBLE, MIDNIGHT, MINT, PEARL, PLASTER, TURQUOISE,
+)
+from sprites.arenas.architecture import (
+    bands, battlement, block, bricks, clock_face, dome, drum, gate, grounded, onion, porthole, roof, turret,
+    window,
 )
 from sprites.arenas.island import (
     AVENUE, drips, fangs, hanging, island, kerb, masonry, outfall, paving, pendulum, pool, rotor, speckles,
     strata, wheels,
 )
 from sprites.arenas.props import (
-    banner, barrel, brazier, cluster, crate, glints, guard, lamp_post, on_foot, treasure,
+    anchor, banner, barrel, brazier, cluster, crate, glints, guard, lamp_post, on_foot, treasure,
 )
 
 
 def _coral(colour):
     branches = "M0 0V-44Q0-60 10-74V-92M0-24Q-26-28-28-56L-38-68M-27-50L-18-70M0-36Q28-38 32-62M8-70L-6-86"
-    return shadow(3, 0, 28) + line(branches, INK, 21) + line(branches, colour, 12) + line(
-        branches, lighter(colour, 0.6), 4, dashes=(0.1, 13))
+    pores = line(branches, lighter(colour, 0.6), 4, dashes=(0.1, 13))
+    return shadow(3, 0, 28) + line(branches, INK, 21) + line(branches, colour, 12) + pores
 
 
 def _scallop(radius, colour):
-    rib = shape(f"M0 0L{-radius * 0.2} {-radius * 0.85}a{radius * 0.2} {radius * 0.2} 0 0 1 {radius * 0.4} 0Z",
-                colour, radius * 0.05, 3)
+    tip = radius * 0.2
+    rib = shape(f"M0 0L{-tip} {-radius * 0.85}a{tip} {tip} 0 0 1 {2 * tip} 0Z", colour, radius * 0.05, 3)
     return group(rib.at(turn=turn) for turn in (-72, 72, -48, 48, -24, 24, 0))
 
 
 def _pearl(radius):
-    return shape(ellipse(0, 0, radius), PEARL, radius * 0.25) + sparkle(-radius * 0.3, -radius * 0.3, radius / 2)
+    return (
+        shape(ellipse(0, 0, radius), PEARL, radius * 0.25)
+        + sparkle(-radius * 0.3, -radius * 0.3, radius / 2)
+    )
 
 
 def _bubble(x, y, radius):
@@ -63,7 +68,8 @@ def coral_palace():
     floor = speckles(2, WHITE, CORAL) + pool(0, 30, 250, LAGOON) + fill(AVENUE, PEARL)
     land = island(strata(TURQUOISE), drips(BEACH), BEACH, floor)
     starfish = shape(star(26), ORANGE, 4).outlined(3)
-    works = outfall(-150, 172) + outfall(150, 172) + wheels((0, 226, 52, GOLD)) + starfish.at(40, 296, 0.8, 14)
+    works = outfall(-150, 172) + outfall(150, 172)
+    works += wheels((0, 226, 52, GOLD)) + starfish.at(40, 296, 0.8, 14)
     bubbles = ((-226, -200, 20), (-262, -250, 12), (-190, -290, 15), (232, -214, 22), (200, -284, 13))
     return wheels((-254, 150, 62, CORAL), (254, 150, 62, CORAL)) + land + works + back_to_front([
         (_coral(CORAL), -246, -12, 1.6), (_coral(MAGE).at(flip=True), 248, -12, 1.55),
@@ -73,7 +79,9 @@ def coral_palace():
 
 
 def _planet(radius, colour):
-    stripes = line(f"M{-radius} {-radius * 0.4}H{radius}M{-radius} {radius * 0.1}H{radius}", lighter(colour), 6)
+    stripes = line(
+        f"M{-radius} {-radius * 0.4}H{radius}M{-radius} {radius * 0.1}H{radius}", lighter(colour), 6
+    )
     ring = f"M{-radius * 1.7} 0a{radius * 1.7} {radius * 0.45} 0 0 {{}} {radius * 3.4} 0"
     globe = shape(ellipse(0, 0, radius), colour, radius * 0.2, inside=stripes)
     return (rod(ring.format(1), GOLD, 5) + globe + rod(ring.format(0), GOLD, 5)).at(turn=-18).outlined(2)
@@ -82,11 +90,14 @@ def _planet(radius, colour):
 def _observatory():
     tube = block(19, 90, COPPER) + block(26, 84, BRASS).at(0, -70) + block(34, 56, GOLD).at(0, -138)
     tube += block(39, 14, COPPER).at(0, -130) + shape(ellipse(0, -194, 34, 12), GLOW, 4, 4)
-    stars = group(fill(star(9), LAMPLIGHT).at(x, y) for x, y in ((-70, -26), (-36, -70), (-22, -22), (78, -20)))
+    stars = group(
+        fill(star(9), LAMPLIGHT).at(x, y) for x, y in ((-70, -26), (-36, -70), (-22, -22), (78, -20))
+    )
     cupola = dome(108, 108, MIDNIGHT, stars + flat("M4-110L22 20H62L66-100Z", HOLLOW))
     columns = line("".join(f"M{x} 20V-110" for x in (-92, -46, 46, 92)), LILAC, 12)
-    hall = drum(112, 106, MARBLE, 108, columns + bands(112, (102,), GOLD, 20)) + pair(window(0, 0, 20), 69, -28)
-    top = cupola + tube.at(30, -46, turn=42) + gear(30, GOLD).at(34, -48)
+    hall = drum(112, 106, MARBLE, 108, columns + bands(112, (102,), GOLD, 20))
+    hall += pair(window(0, 0, 20), 69, -28)
+    top = cupola + tube.at(30, -42, 0.96, 52) + gear(30, GOLD).at(34, -48)
     annex = turret(34, 120, MARBLE, MIDNIGHT, dome).at(-132, -4)
     return grounded(annex + hall + top.at(0, -112) + gate(58, 76, GOLD, MIDNIGHT).at(0, 20))
 
@@ -120,7 +131,8 @@ def star_observatory():
 
 def _airship():
     gores = line("M-170 0Q0-84 170 0M-170 0Q0 84 170 0", RED, 20) + line("M-170 0H170", darker(CREAM))
-    gores += line("M-84-70Q-100 0-84 70M84-70Q100 0 84 70", BRASS, 8) + fill(ellipse(0, 78, 180, 40), INK, 0.16)
+    gores += line("M-84-70Q-100 0-84 70M84-70Q100 0 84 70", BRASS, 8)
+    gores += fill(ellipse(0, 78, 180, 40), INK, 0.16)
     envelope = shape("M-166 0C-120-88 168-96 168 0C168 96-120 88-166 0Z", CREAM, 6, 4, gores)
     fin = shape("M-108-34L-150-70H-184L-164 0L-184 70H-150L-108 34Z", RED, 5, 4)
     gondola = shape("M-66 84H78Q66 124 36 124H-44Q-62 116-66 84Z", WOOD, 6) + rod("M-68 84H80", GOLD, 5)
@@ -141,8 +153,8 @@ def _mooring_mast():
     lattice = rod("M-34-50L28-96L-24-140L20-180L-16-214M34-50L-28-96L24-140L-20-180L16-214", COPPER, 4)
     legs = rod("M-38-40L-16-220M38-40L16-220", BRASS, 8)
     top = block(22, 34, LAMPLIGHT, line("M0 0V-40")).at(0, -224) + block(38, 12, WOOD).at(0, -214)
-    return grounded(lattice + legs + top + dome(29, 26, TURQUOISE).at(0, -258) + drum(50, 54, PLASTER)
-                    + gate(34, 42).at(0, 9), 3.5)
+    base = drum(50, 54, PLASTER) + gate(34, 42).at(0, 9)
+    return grounded(lattice + legs + top + dome(29, 26, TURQUOISE).at(0, -258) + base, 3.5)
 
 
 def airship_harbour():
@@ -153,37 +165,13 @@ def airship_harbour():
     terminal = block(104, 70, PLASTER, bricks(100, 70, PLASTER)) + roof(118, 38, TURQUOISE).at(0, -66)
     terminal += pair(window(0, 0, 24, GLOW), 64, -16) + gate(52, 58).at(0, 2) + clock_face(27).at(0, -88)
     works = pair(rotor(0, 0), 246, 140, 1.1) + wheels((-56, 216, 52, STEEL), (34, 236, 42, GOLD))
-    return hanging(150, 170, 90, crate().at(0, 42)) + land + works + back_to_front([
+    balloons = _balloon(MAGE).at(-296, -176, 0.9) + _balloon(GO).at(308, -150, 0.62)
+    return hanging(140, 170, 80, anchor()) + land + works + back_to_front([
         (grounded(terminal), -50, 0, 1.05), (_mooring_mast(), 204, 4, 1.1), (banner(RED), -214, 4, 1),
         (crate(), -250, 54, 1), (crate(), -204, 72, 1), (barrel(), -160, 88, 0.9), (barrel(), 276, 44, 0.9),
         (lamp_post(), 112, 34, 0.9), (treasure(), 196, 80, 0.85), (guard(ARCHER, STEEL_TIER), -50, 100, 1),
         (guard(SWORD, STEEL_TIER), 56, 104, 1),
-    ]) + _airship().at(-16, -256, 1.02, -3) + _balloon(MAGE).at(-296, -176, 0.9) + _balloon(GO).at(308, -150, 0.62)
-
-
-def _dragon_head():
-    horn = shape("M18-34Q46-44 44-84Q74-44 40-14Z", CREAM, 4)
-    frill = shape("M38-18L76-20L60 0L74 14L38 22Z", ORANGE, 3)
-    skull = shape("M-48-8C-48-60 48-60 48-8Q50 12 38 22H-38Q-50 12-48-8Z", RED, 5, 4)
-    eye = flat("M9-8L37-22Q40 2 20 2Q12 0 9-8Z", LAMPLIGHT, 3, fill(ellipse(23, -8, 3.5, 10), INK))
-    muzzle = shape("M-38 22Q-38 2 0 2Q38 2 38 22Q40 54 0 54Q-40 54-38 22Z", CORAL, 6)
-    features = fill(ellipse(13, 16, 4.5, 3.5), INK) + flat("M14 36L21 52L27 33Z", WHITE, 2.5)
-    brow = flat("M-10-44L0-68L10-44L0-30Z", GOLD)
-    return mirrored(horn + frill) + skull + brow + mirrored(eye) + muzzle + line("M-32 30Q0 44 32 30") + mirrored(features)
-
-
-def _dragon():
-    membrane = "M30-110L112-226Q190-216 236-130Q200-146 180-104Q146-128 122-82Q90-100 50-56Z"
-    wing = shape(membrane, ORANGE, 7, 4, line("M112-226L180-104M112-226L122-82", CRIMSON, 5))
-    wing += rod("M36-110L112-226Q190-216 236-130", RED, 9) + flat("M102-230L108-252L122-230Z", CREAM)
-    tail = shape("M40-8Q150 20 156-50Q142-18 50-50Z", RED, 5, 4) + shape("M138-46L164-84L174-38Z", GOLD, 3)
-    belly = flat(ellipse(0, -44, 36, 78), SPONGE, 3, bands(40, range(0, 120, 19), SOIL, 3))
-    body = shape("M-30-150Q-76-70-62 0H62Q76-70 30-150Z", RED, 5, 4, belly, side=14)
-    claws = group(flat("M-6 0Q0-14 6 0L0 10Z", CREAM, 2.5).at(x, 6) for x in (44, 60, 76))
-    leg = shape(ellipse(64, -30, 28, 34), RED, 6) + shape(ellipse(60, -2, 28, 13), RED, 4) + claws
-    arm = rod("M44-96Q52-66 30-60", RED, 16)
-    prize = gear(28, GOLD).at(0, -58)
-    return (mirrored(wing) + tail + body + mirrored(leg) + prize + mirrored(arm) + _dragon_head().at(0, -166)).outlined()
+    ]) + _airship().at(-16, -256, 1.02, -3) + balloons
 
 
 def _hoard(half):
@@ -199,15 +187,18 @@ def _hoard(half):
 
 def dragons_roost():
     """A dragon on its gold, between ruined towers."""
-    ruin = grounded(drum(36, 118, ROCK) + battlement(44, ROCK, 3).at(0, -110) + window(0, -58, 20, LAVA)).shared()
+    ruin = grounded(
+        drum(36, 118, ROCK) + battlement(44, ROCK, 3).at(0, -110) + window(0, -58, 20, LAVA)
+    ).shared()
     spots = fill(ellipse(-8, -34, 6) + ellipse(9, -20, 7) + ellipse(-10, -12, 4), JADE)
     egg = grounded(shape("M0 0C-34 0-22-54 0-54C22-54 34 0 0 0Z", MINT, 6, inside=spots), 3).shared()
     land = island(fangs(CRIMSON), kerb(BASALT), ASH, speckles(3, GOLD, LAMPLIGHT, BASALT))
-    works = outfall(-120, 182, GOLD, LAMPLIGHT) + wheels((66, 216, 48, GOLD)) + cluster(GOLD).at(170, 150, 0.8, 170)
+    works = outfall(-120, 182, GOLD, LAMPLIGHT) + wheels((66, 216, 48, GOLD))
+    works += cluster(GOLD).at(170, 150, 0.8, 170)
     return wheels((-242, 172, 70, GOLD), (240, 176, 70, BRASS)) + land + works + back_to_front([
-        (ruin, -256, 6, 1), (ruin, 258, 6, 0.92), (_hoard(180), 0, 24, 1), (_dragon().at(0, -50), 0, 25, 1.2),
-        (treasure(), -200, 78, 1), (egg, 196, 76, 1), (egg, 236, 66, 0.75), (_hoard(54), 110, 94, 1),
-        (guard(SWORD, MAGE_TIER), -86, 108, 1.05),
+        (ruin, -256, 6, 1), (ruin, 258, 6, 0.92), (_hoard(180), 0, 24, 1),
+        (seated_dragon().at(0, -40), 0, 25, 1.22), (treasure(), -200, 78, 1), (egg, 196, 76, 1),
+        (egg, 236, 66, 0.75), (_hoard(54), 110, 94, 1), (guard(SWORD, MAGE_TIER), -86, 108, 1.05),
     ]) + glints((-120, 0, 16), (126, 4, 13), (30, 30, 12))
 
 
@@ -215,7 +206,8 @@ def _citadel():
     def spire(half, height):
         return turret(half, height, MARBLE, BLUE, pane=GLOW) + bands(half - 2, (26,), GOLD, 7)
 
-    crown = shape("M-26 0L-34-36L-15-20L0-44L15-20L34-36L26 0Q0 8-26 0Z", GOLD, 4) + flat(ellipse(0, -11, 6), GEM)
+    crown = shape("M-26 0L-34-36L-15-20L0-44L15-20L34-36L26 0Q0 8-26 0Z", GOLD, 4)
+    crown += flat(ellipse(0, -11, 6), GEM)
     pennant = flag(RED, 24)
     castle = pair(pennant.at(0, -258) + spire(26, 196), 84, -14)
     castle += block(210, 72, MARBLE) + battlement(212, GOLD, 11).at(0, -58)
@@ -234,7 +226,9 @@ def clockwork_citadel():
     great_wheel = halo(0, 0, 200, LAMPLIGHT, 1) + (spokes + rim).outlined()
     floor = paving(MARBLE) + flat(AVENUE, RED, 7, ink=GOLD)
     land = island(masonry(MARBLE, GOLD), kerb(GOLD, studs=True), MARBLE, floor)
-    behind = wheels((-224, -132, 66, COPPER), (224, -132, 66, COPPER), (-232, 184, 80, GOLD), (232, 184, 80, GOLD))
+    behind = wheels(
+        (-224, -132, 66, COPPER), (224, -132, 66, COPPER), (-232, 184, 80, GOLD), (232, 184, 80, GOLD)
+    )
     heart = halo(0, 220, 100, GLOW, 1) + wheels((0, 220, 62, GOLD)) + porthole(0, 220, 34)
     works = outfall(-136, 184) + outfall(136, 184) + heart
     return behind + great_wheel.at(0, -144) + land + works + back_to_front([

@@ -6,12 +6,13 @@ from kit.art import NOTHING, group
 from kit.ornaments import gear, sparkle
 from kit.paint import fill, flat, halo, line, rod, shadow, shape
 from kit.palette import (
-    BRASS, CREAM, CUT_WOOD, DARK_WOOD, ENEMY, GOLD, INK, LEAF, PLAYER, SOIL, STEEL, WHITE, WOOD, darker,
+    BRASS, CREAM, CUT_WOOD, DARK_WOOD, ENEMY, GOLD, INK, LEAF, PLAYER, RED, SOIL, STEEL, WHITE, WOOD, darker,
     lighter,
 )
 from kit.paths import cog, ellipse, polygon, puff, rect
-from sprites.arenas.architecture import bands, block, grounded, mirrored, pair, planks
-from sprites.arenas.colours import BLOSSOM, CRIMSON, JUNGLE, LAMPLIGHT, LAVA, SLATE, STORM
+from kit.symmetry import mirrored, pair
+from kit.tints import BLOSSOM, CRIMSON, JUNGLE, LAMPLIGHT, LAVA, SLATE, STORM
+from sprites.arenas.architecture import bands, block, grounded, planks
 
 
 def guard(kind, tier, team=PLAYER):
@@ -118,16 +119,17 @@ def rails(path):
 def treasure():
     """An open chest of gold."""
     lid = shape("M-34-34L-30-70Q0-80 30-70L34-34Z", WOOD, 3) + flat("M-25-36L-23-64H23L25-36Z", CRIMSON)
-    coins = shape(puff(0, -38, 26, 10, 8, 2), GOLD, 4, 3)
+    coins = shape(puff(0, -42, 25, 12, 9, 2), GOLD, 4, 3)
     box = planks(36, 36, WOOD) + pair(block(6, 37, GOLD), 26) + flat(ellipse(0, -24, 7), GOLD)
-    return grounded(lid + coins + box, 3.5) + sparkle(-12, -50, 12)
+    return grounded(lid + coins + box, 3.5) + sparkle(-22, -60, 10)
 
 
 def banner(colour):
     """A tall standard with a gear on it."""
     cloth = shape("M-20-112H20V-48L0-60L-20-48Z", colour, 4, 3)
     cloth += fill(cog(12, 6, 0.3) + ellipse(0, 0, 4), GOLD).at(0, -88)
-    pole = rod("M0 0V-120", GOLD, 4) + cloth + rod("M-23-112H23", GOLD, 4) + shape(ellipse(0, -126, 6), GOLD, 2)
+    pole = rod("M0 0V-120", GOLD, 4) + cloth + rod("M-23-112H23", GOLD, 4)
+    pole += shape(ellipse(0, -126, 6), GOLD, 2)
     return shadow(3, 0, 20) + pole
 
 
@@ -149,3 +151,17 @@ def glints(*entries, colour=WHITE):
 def gull(x, y):
     """A distant bird."""
     return rod("M-17 0Q-8-11 0 2Q8-11 17 0", WHITE, 3.5).at(x, y)
+
+
+def anchor():
+    """An anchor that hangs from the origin."""
+    iron = rod("M0 14V70M-18 26H18M-34 48Q-28 72 0 72Q28 72 34 48", STEEL, 8)
+    iron += rod(ellipse(0, 6, 8), STEEL, 4)
+    return iron + mirrored(flat("M24 52L38 34L45 56Z", STEEL))
+
+
+def crab():
+    """A crab with its claws up."""
+    claw = rod("M14-8L28 0M16-16L28-28", RED, 3)
+    claw += shape("M22-28Q16-46 28-46L30-36L38-42Q44-26 22-28Z", RED, 2, 3)
+    return grounded(mirrored(claw) + shape(ellipse(0, -15, 21, 14), RED, 4) + eyes(0, -18, 7, 3), 2)

@@ -10,22 +10,23 @@ from kit.palette import (
     BRASS, COPPER, CREAM, DARK_WOOD, ENEMY, GOLD, INK, LEAF, MAGE, ORANGE, PINE, RED, ROCK, SAND, STEEL,
     WHITE, WOOD, darker, mix,
 )
-from kit.paths import cog, ellipse, polygon, puff, rect
-from sprites.arenas.architecture import (
-    arch, bands, block, clock_face, dome, drum, gate, grounded, mirrored, onion, pair, porthole, window,
-)
-from sprites.arenas.colours import (
+from kit.paths import ellipse, polygon, puff, rect
+from kit.symmetry import mirrored, pair
+from kit.tints import (
     ASH, BEACH, BLOSSOM, CHOCOLATE, CORAL, CRIMSON, FOAM, GLACIER, HOLLOW, ICE, ICING, JADE, JUNGLE,
     LAMPLIGHT, MIDNIGHT, MINT, MOSS, PEAT, PLASTER, RUIN, RUST, SANDSTONE, SLATE, SLIME, SNOW, SPONGE, SPRING,
     STORM, SWAMP, TURQUOISE,
 )
-from sprites.arenas.homelands import anchor, crab
+from sprites.arenas.architecture import (
+    arch, bands, block, clock_face, dome, drum, gate, grounded, onion, porthole, window,
+)
 from sprites.arenas.island import (
     AVENUE, crag, creepers, drips, fangs, grassland, hanging, island, masonry, outfall, pool, speckles,
     strata, turf, wheels,
 )
 from sprites.arenas.props import (
-    barrel, brazier, cluster, eyes, glints, guard, gull, lamp_post, lantern, palm, peak, treasure,
+    anchor, barrel, brazier, cluster, crab, eyes, glints, guard, gull, lamp_post, lantern, palm, peak,
+    treasure,
 )
 
 
@@ -38,7 +39,8 @@ def _toadstool(half, height, colour):
 
 
 def _frog():
-    body = pair(shape(ellipse(0, 0, 11, 9), SLIME, 3, 3), 20, -7) + shape(ellipse(0, -18, 23, 18), SLIME, 4, 3)
+    body = pair(shape(ellipse(0, 0, 11, 9), SLIME, 3, 3), 20, -7)
+    body += shape(ellipse(0, -18, 23, 18), SLIME, 4, 3)
     gaze = pair(flat(ellipse(0, 0, 9), WHITE), 12, -35) + eyes(0, -35, 12, 3.5) + line("M-12-21Q0-12 12-21")
     return shape(ellipse(0, 0, 42, 13), JUNGLE, 3, 3) + (body + gaze).outlined(3)
 
@@ -62,8 +64,9 @@ def toadstool_marsh():
     )
     return wheels((170, 210, 66, BRASS), (-244, 164, 56, COPPER)) + land + works + back_to_front([
         (grounded(annex), -204, -14, 1.05), (grounded(_toadstool(64, 96, ORANGE)), 196, -30, 1.1),
-        (grounded(home), 0, -18, 1.04), (sprout, -270, 44, 1), (sprout, 286, 14, 0.9), (sprout, -204, 78, 0.7),
-        (_reeds(), 240, 62, 1), (_frog(), 122, 80, 1.1), (guard(ARCHER, MAGE_TIER), -90, 100, 1.1),
+        (grounded(home), 0, -18, 1.04), (sprout, -270, 44, 1), (sprout, 286, 14, 0.9),
+        (sprout, -204, 78, 0.7), (_reeds(), 240, 62, 1), (_frog(), 122, 80, 1.1),
+        (guard(ARCHER, MAGE_TIER), -90, 100, 1.1),
     ]) + fireflies
 
 
@@ -83,16 +86,18 @@ def _obelisk():
 
 def _sundial():
     hours = line(ellipse(0, 0, 42), DARK_WOOD, 6, dashes=(0.1, 21.9)) + fill("M0 0L44 26L26 40Z", INK, 0.4)
-    plate = (shape(cog(66, 12, 0.14), GOLD, 4, 5) + hours).at(0, -26, stretch=0.42)
-    return grounded(drum(44, 22, PLASTER) + plate + shape("M-22-24L18-78V-24Z", TURQUOISE, 3), 3.5)
+    plate = (shape(ellipse(0, 0, 62), GOLD, 4, 6) + hours).at(0, -26, stretch=0.42)
+    return grounded(drum(50, 28, PLASTER).at(0, 6) + plate + shape("M-22-24L18-78V-24Z", TURQUOISE, 3), 3.5)
 
 
 def sundial_dunes():
     """A pyramid under a clockwork sun."""
     sun = halo(0, 0, 110, LAMPLIGHT, 1) + gear(84, ORANGE, 14).outlined()
-    portal = block(40, 74, PLASTER) + flat(rect(-20, -54, 40, 54), HOLLOW) + block(50, 15, TURQUOISE).at(0, -68)
-    eye = flat("M-30 0Q0-26 30 0Q0 22-30 0Z", WHITE) + flat(ellipse(0, -1, 10), TURQUOISE)
-    tomb = grounded(_pyramid(190, 250) + portal.at(-20, 8) + (eye + fill(ellipse(0, -1, 4), INK)).at(-8, -130))
+    portal = block(40, 74, PLASTER) + flat(rect(-20, -54, 40, 54), HOLLOW)
+    portal += block(50, 15, TURQUOISE).at(0, -68)
+    wing = shape("M10-10H52Q50 0 40 1Q38 10 26 9Q22 17 10 12Z", TURQUOISE, 3, 3)
+    emblem = mirrored(wing) + gear(18, GOLD)
+    tomb = grounded(_pyramid(190, 250) + portal.at(-20, 8) + emblem.at(-12, -114))
     dunes = line("M-250 60q40-20 80 0M-60 96q40-18 80 0M-300 20q30-16 60 0", SANDSTONE, 5)
     land = island(masonry(SANDSTONE, TURQUOISE), drips(BEACH), BEACH, dunes + pool(190, 58, 84, TURQUOISE))
     works = outfall(-110, 186, SANDSTONE, BEACH) + wheels((76, 226, 44, GOLD))
@@ -121,19 +126,20 @@ def _igloo():
 def frostbite_peak():
     """A mountain with a frozen clock in its side."""
     cap = flat("M-130-10H130V110L70 96L48 128L18 96L-8 132L-36 98L-70 124L-130 100Z", SNOW, 0)
-    range_ = peak(112, 206, STORM, cap.at(scale=0.7)).at(-138, -10) + peak(104, 184, STORM, cap.at(scale=0.6)).at(150, -10)
+    foothills = peak(112, 206, STORM, cap.at(scale=0.7)).at(-138, -10)
+    foothills += peak(104, 184, STORM, cap.at(scale=0.6)).at(150, -10)
     icicles = flat("M-40-34Q0-70 40-34L32-8L24-30L12-18L4-34L-10-14L-20-32L-32-12Z", SNOW)
     summit = peak(164, 284, GLACIER, cap) + (clock_face(50, ICE) + icicles.at(0, -10)).at(-4, -116)
     summit += gate(52, 58, ICE, MIDNIGHT).at(-4, 14)
-    mountain = flag(RED, 30).at(0, -280) + grounded(range_ + summit)
-    land = island(fangs(ICE), drips(SNOW), SNOW, speckles(7, FOAM) + pool(10, 80, 92, ICE))
+    mountain = flag(RED, 30).at(0, -280) + grounded(foothills + summit)
+    land = island(fangs(ICE), drips(SNOW), SNOW, speckles(7, FOAM) + pool(60, 66, 70, ICE))
     fir = pine(mix(ICE, JADE, 0.35)).shared()
     flakes = glints((-190, -270, 13), (150, -260, 16), (270, -170, 11), (-290, -170, 12), (90, -310, 9))
     behind = wheels((-226, 190, 68, STEEL), (232, 180, 62, BRASS))
     return behind + land + wheels((50, 222, 42, STEEL), (-16, 200, 28, GOLD)) + back_to_front([
         (mountain, 0, -22, 1), (fir, -278, 6, 1.2), (fir, 282, 8, 1.15), (fir, 226, -4, 0.85),
-        (_igloo(), -186, 58, 1), (_snowman(), 176, 80, 1.05), (cluster(ICE), 100, 24, 0.8),
-        (guard(SHIELD, STEEL_TIER), -20, 100, 1),
+        (_igloo(), -186, 58, 1), (_snowman(), 196, 76, 1.05), (cluster(ICE), 110, 10, 0.8),
+        (guard(SHIELD, STEEL_TIER), -56, 104, 1),
     ]) + flakes
 
 
@@ -146,7 +152,8 @@ def _pagoda():
         sweep = f"M{-eave}-18Q{-half}-12 {-half * 0.5}-44H{half * 0.5}Q{half}-12 {eave}-18"
         canopy = shape(f"{sweep}Q{eave - 8} 4 {half} 4H{-half}Q{8 - eave} 4 {-eave}-18Z", JADE, 6, 4, tiles)
         canopy += pair(shape(ellipse(0, 0, 8, 10), GOLD, 3, 3), eave - 14, 12)
-        storey = block(half, 64, CREAM, posts) + (gear(18, GOLD).at(0, -28) if floor else gate(50, 54, RED, GOLD))
+        storey = block(half, 64, CREAM, posts)
+        storey += (gear(18, GOLD).at(0, -28) if floor else gate(50, 54, RED, GOLD))
         drawing += (storey + canopy.at(0, -58)).at(0, floor)
     return grounded(drawing + onion(13, 30, GOLD).at(0, -276))
 
@@ -166,15 +173,17 @@ def blossom_shrine():
     behind = wheels((-196, 182, 76, GOLD), (250, 148, 54, RED)) + hanging(-286, 80, 110, lantern(CORAL))
     works = outfall(140, 172) + wheels((-20, 230, 40, BRASS)) + creepers(BLOSSOM, (-104, 138))
     return behind + land + works + back_to_front([
-        (cherry, -196, -38, 1.7), (cherry, 200, -40, 1.65), (tree(ICING), -280, 24, 1.1), (cherry, 290, 14, 0.95),
-        (_pagoda(), 0, -16, 1), (_footbridge(), 152, 78, 1.1), (lamp_post(CORAL), -196, 72, 0.95),
-        (bush(JADE, WHITE), -130, 36, 0.9), (guard(SWORD, STEEL_TIER), -30, 104, 1),
+        (cherry, -196, -38, 1.7), (cherry, 200, -40, 1.65), (tree(ICING), -280, 24, 1.1),
+        (cherry, 290, 14, 0.95), (_pagoda(), 0, -16, 1), (_footbridge(), 152, 78, 1.1),
+        (lamp_post(CORAL), -196, 72, 0.95), (bush(JADE, WHITE), -130, 36, 0.9),
+        (guard(SWORD, STEEL_TIER), -30, 104, 1),
     ]) + petals
 
 
 def _skull():
     bone = shape("M-12 20V12C-34 0-22-26 0-26C22-26 34 0 12 12V20Z", WHITE, 3, 0)
-    sockets = fill(ellipse(-9, -4, 6) + ellipse(9, -4, 6) + "M0 3L3 9H-3Z", INK) + line("M-4 14v6M4 14v6", INK, 2)
+    sockets = fill(ellipse(-9, -4, 6) + ellipse(9, -4, 6) + "M0 3L3 9H-3Z", INK)
+    sockets += line("M-4 14v6M4 14v6", INK, 2)
     return line("M-30-18L30 24M30-18L-30 24", WHITE, 6) + bone + sockets
 
 
@@ -192,7 +201,10 @@ def _galleon():
     body = "M-164-124H-84V-76H96L108-92H160Q150 6 80 8H-110Q-156-10-164-124Z"
     hull = shape(body, WOOD, 9, 4, boards) + rod("M-166-124H-84V-76H96L108-92H162", GOLD, 5)
     hull += group(porthole(x, -44, 14, HOLLOW) for x in (-30, 20, 70)) + window(-122, -84, 17)
-    return fill(puff(0, 6, 150, 12, 16), FOAM) + (rigging + sails + hull + gear(42, BRASS, 10).at(-100, -24)).outlined()
+    return (
+        fill(puff(0, 6, 150, 12, 16), FOAM)
+        + (rigging + sails + hull + gear(42, BRASS, 10).at(-100, -24)).outlined()
+    )
 
 
 def pirate_cove():
@@ -202,8 +214,8 @@ def pirate_cove():
     works = outfall(-84, 188, TURQUOISE) + wheels((56, 224, 40, GOLD))
     return behind + land + works + back_to_front([
         (rock(ASH), -226, -44, 1.2), (palm(), -280, 6, 1.2), (palm().at(flip=True), 284, 14, 1.1),
-        (_galleon(), 0, 18, 1.05), (treasure(), 168, 92, 1.05), (barrel(), -232, 68, 1), (barrel(), -190, 86, 0.85),
-        (crab(), 246, 62, 0.75), (guard(SWORD, STEEL_TIER, ENEMY), -90, 108, 1),
+        (_galleon(), 0, 18, 1.05), (treasure(), 168, 92, 1.05), (barrel(), -232, 68, 1),
+        (barrel(), -190, 86, 0.85), (crab(), 246, 62, 0.75), (guard(SWORD, STEEL_TIER, ENEMY), -90, 108, 1),
     ]) + gull(-190, -240) + gull(220, -250)
 
 
@@ -211,12 +223,16 @@ def _step_temple():
     drawing = NOTHING
     for level, half in enumerate((176, 146, 116, 86)):
         frieze = line(f"M{-half}-14" + "h10v-14h14v14" * (half // 12), darker(RUIN), 3)
-        moss = fill(puff(-half + 30, -46, 34, 12, 7, level + 1) + puff(half - 20, -46, 20, 9, 6, level), JUNGLE)
+        moss = fill(
+            puff(-half + 30, -46, 34, 12, 7, level + 1) + puff(half - 20, -46, 20, 9, 6, level), JUNGLE
+        )
         drawing += block(half, 46, RUIN, frieze + moss).at(0, -44 * level)
     treads = line("".join(f"M-50 {-y}H50" for y in range(6, 176, 15)), darker(PLASTER), 3)
     drawing += flat("M-46 10L-28-178H28L46 10Z", PLASTER, 4, treads) + mirrored(rod("M48 8L30-176", GOLD, 7))
     shrine = gear(52, GOLD, 12).at(0, -72) + block(56, 62, RUIN) + block(68, 17, RUST).at(0, -56)
-    shrine += flat(rect(-21, -46, 42, 46), HOLLOW, 3, halo(0, -20, 30, MINT, 1) + crystal(MINT).at(0, -4, 0.6))
+    shrine += flat(
+        rect(-21, -46, 42, 46), HOLLOW, 3, halo(0, -20, 30, MINT, 1) + crystal(MINT).at(0, -4, 0.6)
+    )
     return grounded(drawing + shrine.at(0, -178))
 
 
@@ -231,7 +247,8 @@ def jungle_temple():
     land = island(masonry(RUIN, JADE), turf(JUNGLE), JUNGLE, grassland(JUNGLE, 2) + fill(AVENUE, RUIN))
     vines = creepers(LEAF, (-270, 92), (-170, 130), (-110, 146), (210, 118), (286, 80))
     behind = wheels((-216, 200, 66, GOLD), (226, 194, 66, GOLD))
-    return behind + land + vines + outfall(104, 186, TURQUOISE) + wheels((-26, 226, 44, GOLD)) + back_to_front([
+    works = outfall(104, 186, TURQUOISE) + wheels((-26, 226, 44, GOLD))
+    return behind + land + vines + works + back_to_front([
         (palm(PINE), -210, -56, 1.6), (palm(PINE).at(flip=True), 214, -56, 1.55), (tree(JADE), -280, -4, 1.2),
         (tree(LEAF, 3), 282, -2, 1.15), (_step_temple(), 0, -6, 1.03), (_idol(), -214, 66, 1),
         (_idol(), 216, 64, 1), (brazier(RUIN), -106, 76, 0.95), (brazier(RUIN), 106, 76, 0.95),

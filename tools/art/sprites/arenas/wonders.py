@@ -11,13 +11,14 @@ from kit.palette import (
     WHITE, WOOD, darker, lighter,
 )
 from kit.paths import ellipse, polar, polygon, puff, rect
-from sprites.arenas.architecture import (
-    arch, bands, battlement, block, chimney, clock_face, cone, dome, drum, gate, grounded, mirrored, pair,
-    planks, porthole, roof, smoke, turret, window,
-)
-from sprites.arenas.colours import (
+from kit.symmetry import mirrored, pair
+from kit.tints import (
     ASH, BASALT, CHOCOLATE, CORAL, CRIMSON, DUSK, GLACIER, HOLLOW, ICING, LAMPLIGHT, LAVA, LILAC, MIDNIGHT,
     MINT, SLATE, SLIME, SPONGE, STORM,
+)
+from sprites.arenas.architecture import (
+    arch, bands, battlement, block, chimney, clock_face, cone, dome, drum, gate, grounded, planks, porthole,
+    roof, smoke, turret, window,
 )
 from sprites.arenas.island import (
     TRAIL_TO_GATE, crag, drips, fangs, hanging, island, kerb, masonry, outfall, paving, pendulum, rotor,
@@ -34,7 +35,10 @@ def _cake_tier(half, height, sponge, icing):
     runs = "".join(f"a{lobe * 0.62} {13 + 7 * (index % 2)} 0 0 0 {lobe * 1.2} 0" for index in range(8))
     topping = flat(f"M{-half - 9} {-height - 9}v26{runs}v-26Z", icing)
     layer = bands(half, (height * 0.28,), CREAM, 9)
-    return drum(half, height, sponge, half, layer + topping) + shape(ellipse(0, -height, half, half * 0.17), icing, 0, 4)
+    return (
+        drum(half, height, sponge, half, layer + topping)
+        + shape(ellipse(0, -height, half, half * 0.17), icing, 0, 4)
+    )
 
 
 def _cake():
@@ -48,7 +52,9 @@ def _cake():
 
 
 def _lollipop(colour):
-    swirl = line("M0 0a5 5 0 0 1 10 0a12 12 0 0 1-24 0a20 20 0 0 1 40 0a28 28 0 0 1-56 0a36 36 0 0 1 72 0", WHITE, 7)
+    swirl = line(
+        "M0 0a5 5 0 0 1 10 0a12 12 0 0 1-24 0a20 20 0 0 1 40 0a28 28 0 0 1-56 0a36 36 0 0 1 72 0", WHITE, 7
+    )
     sweet = shape(ellipse(0, 0, 38), colour, 6, inside=swirl).at(0, -104)
     return shadow(4, 0, 22) + (rod("M0 0V-80", WHITE, 7) + sweet).outlined(3)
 
@@ -117,14 +123,16 @@ def haunted_manor():
         (fence(4, SLATE), -266, 42, 1), (fence(4, SLATE), 256, 46, 1), (_tombstone(), -186, 76, 1),
         (_tombstone().at(turn=10), 196, 80, 0.9), (lamp_post(SLIME), 104, 76, 1),
         (guard(SHIELD, MAGE_TIER, ENEMY), -40, 106, 1.1),
-    ]) + _ghost().at(-150, -236, 1.1, -10) + _ghost().at(268, -176, 0.8, 12, True) + _bat().at(140, -262)
+    ]) + _ghost().at(-208, -250, 1.1, -10) + _ghost().at(268, -176, 0.8, 12, True) + _bat().at(140, -262)
 
 
 def _great_shard(half, height, colour):
     shoulder = half * 1.3 - height
     corners = [(-half * 0.7, 0), (-half, shoulder), (0, -height), (half, shoulder), (half * 0.7, 0)]
     knee = (half * 0.25, shoulder + 12)
-    facets = fill(polygon([knee, (0, -height), (half + 4, shoulder), (half, 0), (half * 0.2, 0)]), darker(colour))
+    facets = fill(
+        polygon([knee, (0, -height), (half + 4, shoulder), (half, 0), (half * 0.2, 0)]), darker(colour)
+    )
     facets += fill(polygon([corners[1], corners[2], knee]), lighter(colour, 0.65))
     facets += line(f"M{-half * 0.6} {shoulder + 22}l5 {height * 0.25}", WHITE, 5, 0.7)
     return flat(polygon(corners), colour, 4, facets)
@@ -133,19 +141,25 @@ def _great_shard(half, height, colour):
 def _geode():
     shards = ((-104, 34, 170, -34, GLOW), (108, 34, 180, 34, GLOW), (-52, 40, 236, -16, MAGE),
               (56, 38, 222, 17, MAGE), (0, 52, 272, 0, GEM))
-    crown = group(_great_shard(half, tall, colour).at(x, -44, turn=lean) for x, half, tall, lean, colour in shards)
+    crown = group(
+        _great_shard(half, tall, colour).at(x, -44, turn=lean) for x, half, tall, lean, colour in shards
+    )
     mound = "M-170 0L-146-66L-92-84L-58-126L40-132L84-92L140-72L170 0Q0 34-170 0Z"
     facets = fill("M-92-84L-58-126L40-132L20-104ZM-146-66L-92-84L-112-44Z", lighter(STORM))
     mouth = flat(arch(92, 92), HOLLOW, 4, halo(0, -14, 62, GEM, 1) + cluster(GLOW).at(0, -8, 0.7))
     portal = gear(66, BRASS, 12).at(0, -46).clipped(rect(-80, -120, 160, 124)) + mouth
-    return halo(0, -170, 170, GEM, 0.5) + grounded(crown + shape(mound, STORM, 5, 4, facets, side=30) + portal.at(0, 14))
+    return (
+        halo(0, -160, 166, GEM, 0.5)
+        + grounded(crown + shape(mound, STORM, 5, 4, facets, side=30) + portal.at(0, 14))
+    )
 
 
 def crystal_caverns():
     """A mine beneath a crown of giant crystals."""
     floor = speckles(8, GEM, GLOW, DUSK) + rails("M0-10Q0 62-110 66Q-220 70-340 30")
     land = island(fangs(MIDNIGHT), kerb(DUSK), LILAC, floor)
-    veins = cluster(GEM).at(-130, 170, 1.1, 200) + cluster(GLOW).at(140, 166, 1.1, 160) + wheels((0, 216, 48, GOLD))
+    veins = cluster(GEM).at(-130, 170, 1.1, 200)
+    veins += cluster(GLOW).at(140, 166, 1.1, 160) + wheels((0, 216, 48, GOLD))
     return wheels((-240, 172, 64, BRASS), (240, 172, 64, STEEL)) + land + veins + back_to_front([
         (_geode(), 0, -16, 1.02), (cluster(GEM), -256, 8, 1.6), (cluster(GOLD), 254, 14, 1.6),
         (mine_cart(GEM), -150, 74, 1.1), (cluster(GLOW), 186, 78, 1), (rock(STORM), 244, 60, 0.55),
@@ -166,8 +180,10 @@ def _coil(height, orb):
         shape(rect(-reach, -y, 2 * reach, 17, 8), COPPER, 4, 3)
         for y, reach in ((y, orb * (1.3 - 0.5 * y / height)) for y in range(24, height - 6, 23))
     )
-    spark = line(f"M{-orb * 0.5} 0l{orb * 0.35} {-orb * 0.3}l{orb * 0.25} {orb * 0.6}L{orb * 0.5} 0", WHITE, 4)
-    globe = halo(0, 0, orb * 2, GLOW, 1) + shape(ellipse(0, 0, orb), GLOW, orb * 0.2, 4, spark)
+    spark = line(
+        f"M{-orb * 0.5} 0l{orb * 0.35} {-orb * 0.3}l{orb * 0.25} {orb * 0.6}L{orb * 0.5} 0", WHITE, 4
+    )
+    globe = halo(0, 0, orb * 1.75, GLOW, 1) + shape(ellipse(0, 0, orb), GLOW, orb * 0.2, 4, spark)
     return drum(orb * 0.5, height, STEEL, inside=NOTHING) + rings + globe.at(0, -height - orb * 0.7)
 
 
@@ -192,13 +208,17 @@ def thunder_spire():
 
 
 def _volcano():
-    flow = "M-70-240H70V-196Q56-150 44-194Q34-206 28-160Q18-118 6-168Q0-204-16-186Q-30-130-42-186Q-60-170-70-200Z"
+    flow = "M-70-240H70V-196Q56-150 44-194Q34-206 28-160Q18-118 6-168"
+    flow += "Q0-204-16-186Q-30-130-42-186Q-60-170-70-200Z"
     seams = line("M-92-110l-14 36l12 20l-20 40M96-120l18 40l-10 18l26 44", LAVA, 5)
     slopes = "M-186 0Q-92-90-58-222H58Q92-90 186 0Q0 40-186 0Z"
     mountain = shape(slopes, BASALT, 5, 4, seams + shape(flow, LAVA, 4, 3), side=34)
     crater = flat(ellipse(0, -222, 58, 14), LAMPLIGHT, 4)
-    furnace = shape(arch(124, 116), COPPER, 6, 4) + group(rivet(*polar(52, a), 4).at(0, -54) for a in range(180, 361, 30))
-    furnace += flat(arch(84, 94), linear(RED, ORANGE, LAMPLIGHT), 4, line("M-21-100v44M0-100v44M21-100v44", INK, 6))
+    furnace = shape(arch(124, 116), COPPER, 6, 4)
+    furnace += group(rivet(*polar(52, a), 4).at(0, -54) for a in range(180, 361, 30))
+    furnace += flat(
+        arch(84, 94), linear(RED, ORANGE, LAMPLIGHT), 4, line("M-21-100v44M0-100v44M21-100v44", INK, 6)
+    )
     stacks = chimney(17, 150, COPPER).at(-128, -30) + chimney(15, 120, STEEL).at(136, -30)
     body = stacks + gear(52, BRASS, 10).at(84, -136) + mountain + crater + furnace.at(0, 20)
     fire = flame().at(-30, -218, 1.1, -20) + flame().at(32, -218, 1.1, 22) + flame(RED).at(0, -216, 1.8)
@@ -208,7 +228,10 @@ def _volcano():
 def _anvil():
     iron = shape("M-52-54H40V-36Q14-34 16-18L30-8V0H-28V-8L-14-18Q-12-32-24-34Q-44-38-52-54Z", STEEL, 5)
     hammer = (rod("M0 0H52", WOOD, 6) + block(11, 34, STORM).at(0, 17)).at(4, -80, turn=-20)
-    return grounded(iron + flat(rect(-24, -63, 44, 9, 3), LAVA) + hammer, 3) + sparkle(-22, -74, 12, LAMPLIGHT)
+    return (
+        grounded(iron + flat(rect(-24, -63, 44, 9, 3), LAVA) + hammer, 3)
+        + sparkle(-22, -74, 12, LAMPLIGHT)
+    )
 
 
 def ember_forge():
@@ -221,6 +244,7 @@ def ember_forge():
     works = cracks + outfall(120, 176, LAVA, ASH) + wheels((-46, 204, 44, COPPER))
     return wheels((-216, 182, 82, STEEL), (248, 160, 62, BRASS)) + land + works + back_to_front([
         (grounded(peak(70, 120, BASALT)), -240, -16, 1), (grounded(peak(64, 104, BASALT)), 246, -14, 1),
-        (_volcano(), 0, -16, 1), (_anvil(), -176, 78, 1.1), (brazier(BASALT), -280, 40, 0.9),
-        (brazier(BASALT), 282, 38, 0.9), (mine_cart(LAVA), 196, 72, 0.95), (guard(SHIELD, STEEL_TIER, ENEMY), -56, 104, 1),
+        (_volcano(), 0, -14, 1), (_anvil(), -176, 78, 1.1), (brazier(BASALT), -280, 40, 0.9),
+        (brazier(BASALT), 282, 38, 0.9), (mine_cart(LAVA), 196, 72, 0.95),
+        (guard(SHIELD, STEEL_TIER, ENEMY), -56, 104, 1),
     ])

@@ -1,4 +1,4 @@
-"""The colours that only the arenas use."""
+"""Colours beyond the palette, for the variety that the arenas and the portraits need."""
 
 EARTH = "#C07F4A"
 TRAIL = "#F1D690"
