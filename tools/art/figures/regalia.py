@@ -4,11 +4,7 @@ from kit.art import group
 from kit.paint import fill, flat, line, shape
 from kit.palette import CREAM, GOLD, LEAF, RED, WHITE, darker, lighter
 from kit.paths import ellipse, polar, polygon, rect, star
-
-
-def pair(art):
-    """A drawing together with its mirror image."""
-    return art.at(flip=True) + art
+from kit.symmetry import mirrored
 
 
 def jewel(radius, colour, corners=6):
@@ -65,7 +61,7 @@ def laurel(radius, colour=LEAF, leaves=6):
     leaf = shape("M0 0Q-11-12 0-27Q11-12 0 0Z", colour, 2, 2.5, line("M0-3V-16", darker(colour), 1.5), side=4)
     sprig = leaf.at(turn=-24, scale=0.9) + leaf.at(turn=34)
     angles = [76 - index * 17 for index in reversed(range(leaves))]
-    return pair(group(sprig.at(*polar(radius, angle), turn=angle) for angle in angles))
+    return mirrored(group(sprig.at(*polar(radius, angle), turn=angle) for angle in angles))
 
 
 def horn(colour=CREAM):
@@ -77,4 +73,4 @@ def horn(colour=CREAM):
 def streamers(colour):
     """The two ends of a ribbon that hang from the origin."""
     stripe = fill(rect(-3, 0, 6, 50), lighter(colour, 0.7))
-    return pair(flat("M-12 0H12V46L0 37L-12 46Z", colour, 3, stripe).at(8, 0, turn=-22))
+    return mirrored(flat("M-12 0H12V46L0 37L-12 46Z", colour, 3, stripe).at(8, 0, turn=-22))

@@ -1,6 +1,6 @@
 """The interface's symbols, each around the origin in a box of about 100."""
 
-from figures.regalia import faceted_star, pair
+from figures.regalia import faceted_star
 from figures.weapons import sword
 from figures.widgets import gloss
 from kit.art import NOTHING, group
@@ -8,6 +8,7 @@ from kit.paint import fill, flat, line, rod, shape
 from kit.palette import BLUE, BRASS, BRIGHT_STEEL, CREAM, CUT_WOOD, GO, GOLD, INK, ORANGE, RED, SEA, STEEL
 from kit.palette import WHITE, darker, lighter
 from kit.paths import arc, cog, ellipse, rect, sector, star
+from kit.symmetry import mirrored
 
 HEART = "M0 40C-64-2-38-58 0-24C38-58 64-2 0 40Z"
 HEART_RED = "#FF4468"
@@ -35,7 +36,7 @@ def clock():
 
 def crossed_swords():
     """The sign of battle."""
-    return pair(sword(BRIGHT_STEEL).at(-22, 22, 1.05, 45)).outlined(3.5)
+    return mirrored(sword(BRIGHT_STEEL).at(-22, 22, 1.05, 45)).outlined(3.5)
 
 
 def reroll():
@@ -128,6 +129,6 @@ def cards():
 
 def medal(colour, ribbon_colour):
     """A blank medal, for the game to write a place on."""
-    tail = pair(flat("M2 10H28V60L15 51L2 60Z", ribbon_colour).at(turn=-14))
+    tail = mirrored(flat("M2 10H28V60L15 51L2 60Z", ribbon_colour).at(turn=-14))
     disc = shape(cog(43, 12, 0.13), colour, 4) + shape(ellipse(0, 0, 28), darker(colour, 0.6), 3, 2.5)
     return (tail + disc).outlined(4)

@@ -3,7 +3,7 @@
 from dataclasses import dataclass
 
 from figures.nature import crystal
-from figures.regalia import crown, horn, jewel, pair, wing
+from figures.regalia import crown, horn, jewel, wing
 from figures.resources import coin, gem
 from kit.art import NOTHING, Art, group
 from kit.ornaments import gear, rivet, sparkle
@@ -12,6 +12,7 @@ from kit.palette import BLUE, BRASS, BRIGHT_STEEL, COPPER, GEM, GLOW, GO, GOLD, 
 from kit.palette import RED, ROCK, SEA, STEEL, WHITE, WOOD, darker
 from kit.paths import cog, ellipse, rect
 from kit.sprite import Sprite, centred
+from kit.symmetry import mirrored
 
 FLAT_LID = "M-64-2V-30Q-64-36-58-36H58Q64-36 64-30V-2Z"
 DOMED_LID = "M-66-2C-70-44-52-54-36-54H36C52-54 70-44 66-2Z"
@@ -65,9 +66,9 @@ def clock_lock():
 def designs():
     """The chests from the humblest to the grandest."""
     heater = "M-19-18H19V4Q17 18 0 25Q-17 18-19 4Z"
-    handles = pair(rod("M60 12Q78 12 76 24Q74 34 58 32", STEEL, 3))
+    handles = mirrored(rod("M60 12Q78 12 76 24Q74 34 58 32", STEEL, 3))
     works = gear(26, COPPER, 8).at(-56, -44) + gear(21, STEEL, 7).at(62, -38) + gear(25, GOLD, 9).at(14, -58)
-    shards = pair(crystal(GEM).at(17, -42, 0.62, 30)) + crystal(GLOW).at(0, -42, 0.82)
+    shards = mirrored(crystal(GEM).at(17, -42, 0.62, 30)) + crystal(GLOW).at(0, -42, 0.82)
     yield Chest(FLAT_LID, PALE_WOOD, WOOD, keyhole_lock(rect(-14, -16, 28, 33, 7), ROCK), has_feet=False)
     yield Chest(DOMED_LID, WOOD, BRASS, keyhole_lock(ellipse(0, 0, 20), BRASS), has_feet=False)
     yield Chest(BEVELLED_LID, IRON, STEEL, keyhole_lock(heater, STEEL), behind=handles)
@@ -77,9 +78,9 @@ def designs():
     yield Chest(DOMED_LID, TEAL, BRASS, clock_lock(), stone=SEA, crest=works)
     yield Chest(PEAKED_LID, MAGE, BRIGHT_STEEL, jewel_lock(GOLD, GEM), LATTICE, stone=GLOW, crest=shards)
     spikes = group(flat("M-9 0L0-20L9 0Z", RED).at(x, y) for x, y in ((-18, -48), (18, -48), (0, -53)))
-    horns = pair(horn().at(52, -38, 1.1, -8)) + spikes
+    horns = mirrored(horn().at(52, -38, 1.1, -8)) + spikes
     yield Chest(BEVELLED_LID, OBSIDIAN, GOLD, jewel_lock(COPPER, RED, 5), SCALES, stone=RED, crest=horns)
-    wings = pair(wing(IVORY, 5).at(56, -2, 0.78, -16))
+    wings = mirrored(wing(IVORY, 5).at(56, -2, 0.78, -16))
     royal_crown = crown(points=5).at(0, -54, 0.9)
     yield Chest(DOMED_LID, IVORY, GOLD, jewel_lock(GOLD, SEA), LATTICE, True, RED, wings, royal_crown)
 
@@ -95,7 +96,7 @@ def wall(chest, path, studs_y):
 
 def box(chest):
     """The lower half, with its feet and the rail that the lid rests on."""
-    feet = pair(shape("M30 42H58L63 57H35Z", chest.metal, 3)) if chest.has_feet else NOTHING
+    feet = mirrored(shape("M30 42H58L63 57H35Z", chest.metal, 3)) if chest.has_feet else NOTHING
     skirting = shape(rect(-60, 42, 120, 9, 4), chest.metal, 3, 3, side=0) if chest.has_feet else NOTHING
     rail = shape(rect(-70, -9, 140, 16, 6), chest.metal, 4)
     return feet + wall(chest, BOX, 26) + skirting + rail + chest.lock.at(0, 5)

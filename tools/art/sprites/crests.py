@@ -1,7 +1,7 @@
 """The emblems above the banners that start a fight and end a match. The origin is the ribbon's centre."""
 
 from figures import resources
-from figures.regalia import faceted_star, pair, wing
+from figures.regalia import faceted_star, wing
 from figures.weapons import sword
 from figures.widgets import GREY, ribbon
 from kit.ornaments import gear, sparkle
@@ -9,6 +9,7 @@ from kit.paint import flat, line, rod, shape
 from kit.palette import BLUE, BRASS, BRIGHT_STEEL, DARK_WOOD, GOLD, INK, RED, STEEL, WHITE, darker, mix
 from kit.paths import cog, ellipse
 from kit.sprite import Sprite
+from kit.symmetry import mirrored
 
 SLATE = "#6F7299"
 FADED_RED = mix(RED, SLATE, 0.45)
@@ -16,15 +17,15 @@ FADED_RED = mix(RED, SLATE, 0.45)
 
 def fight():
     """A gear and two swords behind a red ribbon."""
-    swords = pair(sword(BRIGHT_STEEL).outlined(3).at(128, -42, 1.8, 42))
+    swords = mirrored(sword(BRIGHT_STEEL).outlined(3).at(128, -42, 1.8, 42))
     return swords + gear(92, BRASS, 12, 5).outlined().at(0, -62) + ribbon(460, 112, RED).outlined()
 
 
 def victory():
     """A winged cup between stars, on a blue ribbon."""
-    wings = pair(wing(WHITE, 5).at(34, 0, turn=14)).outlined(2).at(0, -140, 3.1)
+    wings = mirrored(wing(WHITE, 5).at(34, 0, turn=14)).outlined(2).at(0, -140, 3.1)
     wheel = shape(cog(150, 14, 0.15), BRASS, 10, 6) + shape(ellipse(0, 0, 108), darker(BLUE), 12, 6)
-    stars = pair(faceted_star(20).at(42, 12, turn=18)) + faceted_star(26)
+    stars = mirrored(faceted_star(20).at(42, 12, turn=18)) + faceted_star(26)
     return (
         wings
         + wheel.outlined(6).at(0, -140)
@@ -55,7 +56,7 @@ def defeat():
     flag = (rod("M0 0V-92", DARK_WOOD, 3) + cloth + flat(ellipse(0, -95, 5), STEEL)).outlined(2.5)
     wheel = shape(cog(140, 14, 0.15), SLATE, 10, 6) + flat(ellipse(0, 0, 100), darker(SLATE, 2.5), 6)
     return (
-        pair(flag.at(84, -50, 2.2, 28))
+        mirrored(flag.at(84, -50, 2.2, 28))
         + wheel.outlined(6).at(0, -130)
         + broken_shield().at(0, -150, 1.9)
         + ribbon(560, 128, darker(GREY, 0.6)).outlined(6)

@@ -1,7 +1,7 @@
 """The sixteen league badges, which gain finer metals, wings, wreaths and crowns."""
 
 from figures.nature import crystal
-from figures.regalia import crown, faceted_star, horn, jewel, laurel, pair, streamers, wing
+from figures.regalia import crown, faceted_star, horn, jewel, laurel, streamers, wing
 from kit.art import NOTHING, group
 from kit.ornaments import gear, rivet, sparkle
 from kit.paint import fill, flat, line, shape
@@ -9,6 +9,7 @@ from kit.palette import BLUE, BRASS, BRIGHT_STEEL, COPPER, CREAM, CUT_WOOD, DARK
 from kit.palette import INK, MAGE, ORANGE, PANEL, PINE, RED, ROCK, SEA, STEEL, WHITE, WOOD, darker, lighter
 from kit.paths import cog, ellipse, polar, polygon, rect, star
 from kit.sprite import Sprite, centred
+from kit.symmetry import mirrored
 
 ROUNDEL = ellipse(0, 0, 48)
 HEXAGON = polygon(polar(53, angle) for angle in range(30, 390, 60))
@@ -41,7 +42,7 @@ def set_stone(colour, setting=GOLD, corners=6):
 
 def wings(colour, feathers):
     """A pair of wings behind a plate."""
-    return pair(wing(colour, feathers).at(32, 0, 1.06 - feathers * 0.015))
+    return mirrored(wing(colour, feathers).at(32, 0, 1.06 - feathers * 0.015))
 
 
 def studs(radius, start):
@@ -70,7 +71,7 @@ def metal_badges():
 
 def jewel_badges():
     """Sapphire, Ruby, Amethyst and Diamond."""
-    stars = pair(faceted_star(12).at(24, -52, turn=15)) + faceted_star(16).at(0, -59)
+    stars = mirrored(faceted_star(12).at(24, -52, turn=15)) + faceted_star(16).at(0, -59)
     shards = group(crystal(GEM).at(scale=size, turn=turn) for turn, size in ((-28, 1.3), (28, 1.3), (0, 1.4)))
     ice = group(crystal(FROST).at(scale=1.32, turn=turn) for turn in (-135, 135, -40, 40))
     sapphire = plate(PAVISE, BRIGHT_STEEL, darker(BLUE), set_stone(SEA, BRIGHT_STEEL))
@@ -91,7 +92,7 @@ def crowned_badges():
     yield wings(WHITE, 5) + laurel(54, GOLD, 4) + champion
     flames = shape(star(82, 12, 0.68), ORANGE, 3, 3)
     titan = plate(ROYAL, GOLD, OBSIDIAN, set_stone(RED, corners=5)) + crown(points=5).at(0, -42, 0.95)
-    yield flames.at(0, -4) + wings(RED, 5) + pair(horn().at(34, -40, 1, -10)) + titan
+    yield flames.at(0, -4) + wings(RED, 5) + mirrored(horn().at(34, -40, 1, -10)) + titan
     sun = shape(star(84, 16, 0.8), GOLD, 3, 3, flat(ellipse(0, 0, 60), ORANGE)).at(0, -2)
     legend = plate(ROYAL, GOLD, MAGE, faceted_star(36, WHITE, 8) + jewel(17, GEM, 8))
     legend += crown(stone=GEM, points=5).at(0, -42, 1.08) + jewel(10, SEA).at(0, 54)

@@ -62,5 +62,7 @@ def sprites():
     yield Sprite("menu/cloud_bank", cloud_bank(), bank, pivot=(0, 0), resolution=0.75)
     yield Sprite("menu/sky_gear", fill(cog(128, 10, 0.18) + ellipse(0, 0, 52), WHITE, 0.13), centred(260))
     yield Sprite("menu/sparkle", sparkle(0, 0, 20), centred(40))
-    for number, seed in enumerate((130, 960, 7), 1):
-        yield Sprite(f"menu/cloud_{number}", cloud(seed=seed).at(scale=1.75))
+    yield Sprite("menu/cloud_1", cloud(seed=130).at(scale=2))
+    yield Sprite("menu/cloud_2", cloud(seed=4).at(34, -16, 1.4) + cloud(seed=9).at(-34, 14, 1.5))
+    summit = cloud(seed=7).at(-6, -22, 1.2, stretch=1.3)
+    yield Sprite("menu/cloud_3", summit + cloud(seed=3).at(0, 18, 2.2, stretch=0.7))

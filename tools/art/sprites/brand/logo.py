@@ -3,7 +3,6 @@
 import math
 
 from figures.ranks import STEEL_TIER, SWORD
-from figures.regalia import pair
 from figures.soldiers import head
 from figures.weapons import sword
 from kit.art import group
@@ -13,6 +12,7 @@ from kit.palette import BLUE, BRASS, BRIGHT_STEEL, COPPER, CREAM, GOLD, GRASS, I
 from kit.palette import STEEL, WHITE, darker, lighter
 from kit.paths import cog, ellipse, polar, rect
 from kit.sprite import Sprite, centred
+from kit.symmetry import mirrored
 
 # Each letter is 100 tall and starts at x 0: its width, then its outline.
 LETTERS = {
@@ -65,7 +65,7 @@ def logo():
     """The wordmark under a knight who looks out from between gears and swords."""
     works = gear(48, STEEL, 9, 4).at(-196, -58, turn=12) + gear(44, COPPER, 8, 4).at(198, -62)
     works += gear(96, BRASS, 12, 5).at(0, -104) + flat(ellipse(0, -104, 62), PANEL, 5)
-    swords = pair(sword(BRIGHT_STEEL).at(84, -96, 1.5, 42))
+    swords = mirrored(sword(BRIGHT_STEEL).at(84, -96, 1.5, 42))
     knight = head(SWORD, STEEL_TIER, BLUE).outlined(4).at(0, -106, 1.3)
     glints = sparkle(-316, -22, 16) + sparkle(296, -22, 12)
     return swords.outlined(4) + works.outlined(6) + knight + wordmark() + glints
