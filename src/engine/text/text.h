@@ -1,11 +1,14 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/text/raster_size.h"
 #include "engine/text/text_layout.h"
 
 #include <string>
 
 namespace cog {
+
+class DrawList;
 
 /// A component that shows a string: a `Label` on a canvas or a `WorldText` in the world. Changing it is
 /// cheap, since it is laid out only when drawn or measured.
@@ -25,9 +28,16 @@ public:
     float FontSize() const { return style_.size; }
     void SetFontSize(float size);
 
+    /// What it is set in, in its object's space.
+    virtual Rect Box() const = 0;
+    /// The text as it stands in the box now.
+    const TextLayout& Layout() const;
+    /// What its lines cover, in its object's space.
+    Rect Bounds() const;
+    /// Adds its quads to a list whose transform is its object's. `tint` multiplies its colour.
+    void Draw(DrawList& list, Color tint = {}) const;
+
 protected:
-    /// The text as set in a box of this size.
-    const TextLayout& LaidOut(Vector2 box) const;
     virtual void OnTextChanged() {}
 
 private:
@@ -38,6 +48,7 @@ private:
     mutable TextLayout layout;
     mutable Vector2 layoutBox;
     mutable bool isLayoutStale = true;
+    mutable RasterSize rasterSize;
 };
 
 } // namespace cog

@@ -1,19 +1,22 @@
 #pragma once
 
 #include "engine/graphics/sprite.h"
-#include "engine/ui/graphic.h"
 #include "engine/ui/ui_rect.h"
 
 namespace cog {
+
+class DrawList;
 
 /// Which part of an image `fillAmount` leaves.
 enum class ImageFill { Whole, FromLeft, FromRight, FromBottom, FromTop, Radial };
 
 /// A sprite drawn over its object's rectangle; nine-sliced if the sprite has borders.
-class Image final : public UiElement, public Graphic {
+class Image final : public UiElement {
 public:
-    /// Without one it is a plain rectangle of its colour.
-    const Sprite* sprite = nullptr;
+    /// Nothing shows without one; `Sprite::White()` gives a plain rectangle.
+    Sprite sprite;
+    /// Optional: shown instead while a button at or above it is not interactable.
+    Sprite disabledSprite;
     Color color;
     /// Whether an unsliced sprite keeps its proportions, centred, instead of stretching.
     bool preservesAspect = false;
@@ -23,10 +26,8 @@ public:
     /// From 0 to 1. A sliced sprite gets shorter and keeps both its ends; any other is cut off.
     float fillAmount = 1;
 
-    /// The sprite's own size in canvas units.
-    Vector2 NativeSize() const;
-
-    void Paint(UiPainter& painter) const override;
+    /// Adds its quads to a list whose transform is its object's. `tint` multiplies its colour.
+    void Draw(DrawList& list, Color tint, bool isGreyed) const;
 };
 
 } // namespace cog

@@ -36,7 +36,6 @@ public:
     virtual void Arrange(int axis) = 0;
 
     void OnAdded() override;
-    void OnEnable() override;
 
 protected:
     /// The child's rectangle if it takes part, else null.
@@ -46,9 +45,6 @@ protected:
     float AlignmentAlong(int axis) const { return axis == 0 ? childAlignment.x : 1 - childAlignment.y; }
     /// Puts a child `offset` from the left or top padding, and gives it `size` along that axis.
     void Place(UiRect& child, int axis, float offset, float size) const;
-
-private:
-    bool wasEnabled = false;
 };
 
 enum class LayoutAxis { Horizontal, Vertical };
@@ -108,6 +104,8 @@ public:
 
 /// What a rectangle asks for along an axis: by its layout element, group or label, or else the size it has.
 float PreferredSize(const UiRect& rect, int axis);
+/// Whether a size fitter sets its size along an axis.
+bool IsFitted(const UiRect& rect, int axis);
 /// Lays out a rectangle and everything below it at once.
 void RebuildLayout(UiRect& rect);
 /// Does at once all the layout that is waiting for the end of the frame.

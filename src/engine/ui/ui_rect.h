@@ -5,6 +5,9 @@
 
 namespace cog {
 
+/// The bounding box of a rectangle under a transform, which may be a projection.
+Rect Transformed(const Rect& rect, const Matrix& transform);
+
 /// A rectangle anchored in that of its object's parent, in canvas units with y up.
 ///
 /// The object's local position is where the pivot stands, and stays the one truth: tweens move it, and the
@@ -58,8 +61,8 @@ public:
     void MarkLayoutDirty();
 
     void OnAdded() override;
-    void OnWake() override;
-    void OnEnable() override;
+    void OnWake() override { CatchUp(); }
+    void OnEnable() override { CatchUp(); }
     void OnParentChanged() override;
     void OnChildrenChanged() override;
 
@@ -71,6 +74,8 @@ private:
     Vector2 AnchorPoint() const;
     /// Follows a change of the parent's rectangle or of its own settings.
     void Refresh();
+    /// Does the layout that was put off while it was being built or was inactive.
+    void CatchUp();
 
     Vector2 anchorMin{0.5f};
     Vector2 anchorMax{0.5f};
