@@ -48,7 +48,9 @@ public:
         return ScaleX(part, curve).ScaleY(part, curve).Add({part, Channel::ScaleZ, curve});
     }
     /// Not blended: in a cross-fade the newer clip has the last word.
-    AnimationClip& Drive(std::string part, Curve curve, Setter setter) { return Add({part, Channel::Custom, curve, setter}); }
+    AnimationClip& Drive(std::string part, Curve curve, Setter setter) {
+        return Add({part, Channel::Custom, curve, setter});
+    }
 
     float seconds;
     bool isLoop;

@@ -30,7 +30,8 @@ void ClipPlayer::Play(const AnimationClip& clip, PlayOptions options) {
     layers.push_back({&clip, Now(), options.fade, options.speed});
     DropHiddenLayers();
     if (options.onEnd && options.speed > 0)
-        endCall = (isRealTime ? tween::AfterReal : tween::After)(*this, clip.seconds / options.speed, std::move(options.onEnd));
+        endCall = (isRealTime ? tween::AfterReal : tween::After)(*this, clip.seconds / options.speed,
+                                                                 std::move(options.onEnd));
 }
 
 void ClipPlayer::CrossFade(const AnimationClip& clip, float seconds) {
@@ -75,8 +76,10 @@ float ClipPlayer::WeightOf(const Layer& layer) const {
 }
 
 float ClipPlayer::ShareOf(const Layer& layer) const {
-    const double share = layer.clip->seconds > 0 ? (Now() - layer.start) * layer.speed / layer.clip->seconds : 1;
-    return layer.clip->isLoop ? glm::fract(static_cast<float>(share)) : std::min(static_cast<float>(share), 1.0f);
+    const double share =
+        layer.clip->seconds > 0 ? (Now() - layer.start) * layer.speed / layer.clip->seconds : 1;
+    return layer.clip->isLoop ? glm::fract(static_cast<float>(share))
+                              : std::min(static_cast<float>(share), 1.0f);
 }
 
 void ClipPlayer::DropHiddenLayers() {
@@ -125,7 +128,8 @@ void ClipPlayer::Show(Part& part) {
     if (!object)
         return;
     const auto changed = [&](Column column) {
-        return glm::any(glm::greaterThan(glm::abs(part.blended[column] - part.shown[column]), Vector3(1e-6f)));
+        return glm::any(
+            glm::greaterThan(glm::abs(part.blended[column] - part.shown[column]), Vector3(1e-6f)));
     };
     if (changed(move))
         object->SetLocalPosition(part.position + part.blended[move]);

@@ -25,7 +25,8 @@ float Curve::At(float time) const {
     const CurveKey& last = next[-1];
     if (next == keys.end())
         return last.value;
-    return std::lerp(last.value, next->value, Eased(next->ease, (time - last.time) / (next->time - last.time)));
+    return std::lerp(last.value, next->value,
+                     Eased(next->ease, (time - last.time) / (next->time - last.time)));
 }
 
 } // namespace cog

@@ -7,7 +7,9 @@ namespace cog {
 namespace {
 
 b2BodyType ToBox(BodyType type) {
-    return type == BodyType::Dynamic ? b2_dynamicBody : type == BodyType::Kinematic ? b2_kinematicBody : b2_staticBody;
+    return type == BodyType::Dynamic     ? b2_dynamicBody
+           : type == BodyType::Kinematic ? b2_kinematicBody
+                                         : b2_staticBody;
 }
 
 Vector3 PoseOf(const b2Body& body) {
@@ -85,7 +87,8 @@ void Body2D::OnDisable() {
 }
 
 bool Body2D::WasMoved() const {
-    return Vector2(Object().LocalPosition()) != seen.localPosition || ParentPosition(Object()) != seen.parentPosition;
+    return Vector2(Object().LocalPosition()) != seen.localPosition ||
+           ParentPosition(Object()) != seen.parentPosition;
 }
 
 void Body2D::NoteTransform() {

@@ -55,11 +55,13 @@ void World2D::Remove(Body2D& component, b2Body& body) {
 }
 
 void World2D::BeginContact(b2Contact* contact) {
-    reports.push_back({IsOverlap(contact) ? &Body2D::onTriggerBegin : &Body2D::onContactBegin, OwnerOf(contact->GetFixtureA()), OwnerOf(contact->GetFixtureB())});
+    reports.push_back({IsOverlap(contact) ? &Body2D::onTriggerBegin : &Body2D::onContactBegin,
+                       OwnerOf(contact->GetFixtureA()), OwnerOf(contact->GetFixtureB())});
 }
 
 void World2D::EndContact(b2Contact* contact) {
-    reports.push_back({IsOverlap(contact) ? &Body2D::onTriggerEnd : &Body2D::onContactEnd, OwnerOf(contact->GetFixtureA()), OwnerOf(contact->GetFixtureB())});
+    reports.push_back({IsOverlap(contact) ? &Body2D::onTriggerEnd : &Body2D::onContactEnd,
+                       OwnerOf(contact->GetFixtureA()), OwnerOf(contact->GetFixtureB())});
 }
 
 bool World2D::ShouldCollide(b2Fixture* first, b2Fixture* second) {

@@ -32,7 +32,7 @@ public:
 
 private:
     struct Report {
-        Event<SceneObject&> Body2D::*event;
+        Event<SceneObject&> Body2D::* event;
         Ref<Body2D> first;
         Ref<Body2D> second;
     };

@@ -47,7 +47,6 @@ void Engine::RunFrame(float realSeconds) {
     lifecycle->RunFrameSteps();
     RunStage(Stage::Tasks);
     RunStage(Stage::Tweens);
-    RunStage(Stage::Animation);
     // What was made during the frame starts before it is first drawn.
     lifecycle->RunStarts();
     lifecycle->RunLateSteps();

@@ -44,6 +44,8 @@ public:
     void Boot(SceneCatalog catalog);
     /// Runs one frame that covers `realSeconds`. Drawing it is the caller's business.
     void RunFrame(float realSeconds);
+    /// Brings up to date what exists only to be seen, such as animated poses.
+    void PreparePicture() { RunStage(Stage::Picture); }
 
     /// Replaces the scene at the start of the next frame. Throws for a scene that the catalog lacks.
     std::shared_ptr<const SceneLoad> LoadScene(int index);

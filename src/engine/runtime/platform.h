@@ -7,6 +7,10 @@
 
 namespace cog {
 
+class AudioOutput;
+class Haptics;
+class Quillet;
+
 enum class NetworkReachability { NotReachable, Carrier, LocalNetwork };
 
 inline constexpr std::int64_t ticksPerSecond = 10'000'000;
@@ -28,6 +32,10 @@ public:
     virtual NetworkReachability Reachability() const = 0;
     /// Asks for typed text, which on a touch screen shows the keyboard.
     virtual void SetTextInput(bool wanted) = 0;
+
+    virtual AudioOutput& Audio() = 0;
+    virtual Haptics& Vibration() = 0;
+    virtual Quillet& Publisher() = 0;
 };
 
 } // namespace cog

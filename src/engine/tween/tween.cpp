@@ -28,6 +28,7 @@ TweenState& NewTimeline(const Tracked& owner) {
 TweenState& NewTween(const Tracked& target, TweenedProperty property, float seconds) {
     TweenState& tween = Runner().Create();
     tween.target = target;
+    tween.subject = property.holder;
     tween.property = std::move(property);
     tween.duration = std::max(seconds, 0.0f);
     return tween;

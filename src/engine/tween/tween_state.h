@@ -22,7 +22,7 @@ struct TweenState final : Tracked {
 
     /// What a kill by target looks for.
     Ref<const Tracked> target;
-    /// What the property belongs to, if that is not the target.
+    /// What it cannot outlive besides: a timeline's maker or the property's holder, and what `OwnedBy` named.
     Ref<const Tracked> subject;
     Ref<const Tracked> owner;
     bool isEnded = false;

@@ -2,6 +2,7 @@
 
 #include "engine/core/color.h"
 #include "engine/core/math.h"
+#include "engine/core/ref.h"
 
 #include <functional>
 
@@ -34,12 +35,15 @@ struct TweenedProperty {
     template <class Get, class Set>
     static TweenedProperty Of(Get get, Set set) {
         using T = std::decay_t<decltype(get())>;
-        return {std::move(get), [set = std::move(set)](TweenValue value) mutable { set(value.As<T>()); },
-                sizeof(T) / sizeof(float)};
+        return {.get = std::move(get),
+                .set = [set = std::move(set)](TweenValue value) mutable { set(value.As<T>()); },
+                .channelCount = sizeof(T) / sizeof(float)};
     }
 
     std::function<TweenValue()> get;
     std::function<void(TweenValue)> set;
+    /// What the two functions reach into, if that may end before the tween's target does.
+    Ref<const Tracked> holder;
     int channelCount = 1;
     /// Whether the channels are degrees, and so turn the shortest way.
     bool isAngles = false;

@@ -19,23 +19,48 @@ Vector3 Mirrored(Vector3 vector) {
 
 } // namespace
 
-OpenAlOutput::~OpenAlOutput() {
-    if (context) {
-        for (const Voice& voice : voices)
-            alDeleteSources(1, &voice.source);
-        for (const Buffer& buffer : buffers)
-            alDeleteBuffers(1, &buffer.name);
-        alcMakeContextCurrent(nullptr);
-        alcDestroyContext(context);
+struct OpenAlOutput::Connection {
+    explicit Connection(bool isLoopback)
+        : device(isLoopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr)) {
+        const ALCint loopbackFormat[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                         ALC_STEREO_SOFT,
+                                         ALC_FORMAT_TYPE_SOFT,
+                                         ALC_SHORT_SOFT,
+                                         ALC_FREQUENCY,
+                                         loopbackRate,
+                                         0};
+        if (device)
+            context = alcCreateContext(device, isLoopback ? loopbackFormat : nullptr);
+        if (context)
+            alcMakeContextCurrent(context);
     }
-    if (device)
-        alcCloseDevice(device);
+
+    ~Connection() {
+        if (context) {
+            alcMakeContextCurrent(nullptr);
+            alcDestroyContext(context);
+        }
+        if (device)
+            alcCloseDevice(device);
+    }
+
+    ALCdevice* device;
+    ALCcontext* context = nullptr;
+};
+
+OpenAlOutput::OpenAlOutput(Device kind) : kind(kind) {}
+
+OpenAlOutput::~OpenAlOutput() {
+    for (const Voice& voice : voices)
+        alDeleteSources(1, &voice.source);
+    for (const Buffer& buffer : buffers)
+        alDeleteBuffers(1, &buffer.name);
 }
 
 VoiceId OpenAlOutput::Play(std::shared_ptr<const AudioClip> clip, const VoiceSettings& settings) {
     Open();
     const VoiceId id = ++lastId;
-    if (Voice* voice = context ? IdleVoice() : nullptr) {
+    if (Voice* voice = IsOpen() ? IdleVoice() : nullptr) {
         voice->id = id;
         alSourcei(voice->source, AL_BUFFER, static_cast<ALint>(BufferOf(std::move(clip))));
         Adjust(id, settings);
@@ -63,7 +88,7 @@ void OpenAlOutput::Stop(VoiceId id) {
 
 void OpenAlOutput::SetListener(const ListenerPose& pose) {
     listener = pose;
-    if (!context)
+    if (!IsOpen())
         return;
     const Vector3 position = Mirrored(pose.position);
     const Vector3 forward = Mirrored(pose.forward);
@@ -75,23 +100,22 @@ void OpenAlOutput::SetListener(const ListenerPose& pose) {
 
 void OpenAlOutput::Render(std::span<std::int16_t> stereo) {
     std::ranges::fill(stereo, 0);
-    if (context && kind == Device::Loopback)
-        alcRenderSamplesSOFT(device, stereo.data(), static_cast<ALCsizei>(stereo.size() / 2));
+    if (IsOpen() && kind == Device::Loopback)
+        alcRenderSamplesSOFT(connection->device, stereo.data(), static_cast<ALCsizei>(stereo.size() / 2));
 }
 
 void OpenAlOutput::Open() {
-    if (std::exchange(triedOpening, true))
+    if (connection)
         return;
-    const ALCint loopbackFormat[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT, ALC_FREQUENCY, loopbackRate, 0};
-    const bool isLoopback = kind == Device::Loopback;
-    device = isLoopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
-    if (device)
-        context = alcCreateContext(device, isLoopback ? loopbackFormat : nullptr);
-    if (!context)
+    connection = std::make_unique<Connection>(kind == Device::Loopback);
+    if (!IsOpen())
         return Log::Info("No sound device was found; carrying on without sound.");
-    alcMakeContextCurrent(context);
     alDistanceModel(AL_LINEAR_DISTANCE_CLAMPED);
     SetListener(listener);
+}
+
+bool OpenAlOutput::IsOpen() const {
+    return connection && connection->context;
 }
 
 unsigned OpenAlOutput::BufferOf(std::shared_ptr<const AudioClip> clip) {
@@ -99,7 +123,8 @@ unsigned OpenAlOutput::BufferOf(std::shared_ptr<const AudioClip> clip) {
         return known->name;
     ALuint name = 0;
     alGenBuffers(1, &name);
-    alBufferData(name, AL_FORMAT_MONO16, clip->samples.data(), static_cast<ALsizei>(std::span(clip->samples).size_bytes()), clip->sampleRate);
+    alBufferData(name, AL_FORMAT_MONO16, clip->samples.data(),
+                 static_cast<ALsizei>(std::span(clip->samples).size_bytes()), clip->sampleRate);
     buffers.push_back({std::move(clip), name});
     return name;
 }

@@ -4,9 +4,6 @@
 
 #include <span>
 
-struct ALCdevice;
-struct ALCcontext;
-
 namespace cog {
 
 /// Sound through OpenAL. The device is opened by the first play; if that fails, the game is simply silent.
@@ -16,7 +13,7 @@ public:
     enum class Device { Default, Loopback };
     static constexpr int loopbackRate = 44100;
 
-    explicit OpenAlOutput(Device kind = Device::Default) : kind(kind) {}
+    explicit OpenAlOutput(Device kind = Device::Default);
     ~OpenAlOutput() override;
     OpenAlOutput(const OpenAlOutput&) = delete;
     OpenAlOutput& operator=(const OpenAlOutput&) = delete;
@@ -30,6 +27,8 @@ public:
     void Render(std::span<std::int16_t> stereo);
 
 private:
+    struct Connection;
+
     struct Voice {
         VoiceId id = 0;
         unsigned source = 0;
@@ -41,15 +40,15 @@ private:
     };
 
     void Open();
+    bool IsOpen() const;
     unsigned BufferOf(std::shared_ptr<const AudioClip> clip);
     /// Null when the device has no more.
     Voice* IdleVoice();
     const Voice* FindVoice(VoiceId id) const;
 
     Device kind;
-    bool triedOpening = false;
-    ALCdevice* device = nullptr;
-    ALCcontext* context = nullptr;
+    /// Null until the first play.
+    std::unique_ptr<Connection> connection;
     ListenerPose listener;
     VoiceId lastId = 0;
     std::vector<Voice> voices;

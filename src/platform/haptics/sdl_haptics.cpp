@@ -12,16 +12,11 @@ struct Pulse {
 
 Pulse PulseOf(HapticPreset preset) {
     switch (preset) {
-    case HapticPreset::Selection:
-        return {0.4f, 20};
-    case HapticPreset::SoftImpact:
-        return {0.25f, 120};
-    case HapticPreset::LightImpact:
-        return {0.3f, 40};
-    case HapticPreset::MediumImpact:
-        return {0.6f, 80};
-    case HapticPreset::HeavyImpact:
-        return {1, 150};
+    case HapticPreset::Selection: return {0.4f, 20};
+    case HapticPreset::SoftImpact: return {0.25f, 120};
+    case HapticPreset::LightImpact: return {0.3f, 40};
+    case HapticPreset::MediumImpact: return {0.6f, 80};
+    case HapticPreset::HeavyImpact: return {1, 150};
     }
     return {};
 }

@@ -22,7 +22,9 @@ public:
         sounds.push_back({std::move(clip), settings});
         return sounds.size();
     }
-    void Adjust(VoiceId voice, const VoiceSettings& settings) override { sounds.at(voice - 1).settings = settings; }
+    void Adjust(VoiceId voice, const VoiceSettings& settings) override {
+        sounds.at(voice - 1).settings = settings;
+    }
     void Stop(VoiceId voice) override { sounds.at(voice - 1).wasStopped = true; }
     void SetListener(const ListenerPose& pose) override { listener = pose; }
 

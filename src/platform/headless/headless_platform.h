@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/runtime/platform.h"
+#include "platform/headless/headless_devices.h"
 
 namespace cog {
 
@@ -16,6 +17,9 @@ public:
     const std::filesystem::path& DataFolder() const override { return dataFolder; }
     NetworkReachability Reachability() const override { return reachability; }
     void SetTextInput(bool wanted) override { isTextInputOn = wanted; }
+    AudioOutput& Audio() override { return audio; }
+    Haptics& Vibration() override { return haptics; }
+    Quillet& Publisher() override { return quillet; }
 
     void AdvanceUtc(double seconds) { utcTicks += static_cast<std::int64_t>(seconds * ticksPerSecond); }
 
@@ -24,6 +28,9 @@ public:
     std::uint64_t seed = 1;
     NetworkReachability reachability = NetworkReachability::LocalNetwork;
     bool isTextInputOn = false;
+    HeadlessAudio audio;
+    HeadlessHaptics haptics;
+    HeadlessQuillet quillet;
 
 private:
     std::filesystem::path dataFolder;
