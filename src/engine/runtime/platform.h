@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "engine/storage/file_system.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -29,6 +30,7 @@ public:
     virtual std::uint64_t RandomSeed() const = 0;
     /// Where progress is kept.
     virtual const std::filesystem::path& DataFolder() const = 0;
+    virtual FileSystem& Files() const { return FileSystem::Disk(); }
     virtual NetworkReachability Reachability() const = 0;
     /// Asks for typed text, which on a touch screen shows the keyboard.
     virtual void SetTextInput(bool wanted) = 0;

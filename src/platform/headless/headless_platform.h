@@ -15,6 +15,7 @@ public:
     std::int64_t UtcTicks() const override { return utcTicks; }
     std::uint64_t RandomSeed() const override { return seed; }
     const std::filesystem::path& DataFolder() const override { return dataFolder; }
+    FileSystem& Files() const override { return *files; }
     NetworkReachability Reachability() const override { return reachability; }
     void SetTextInput(bool wanted) override { isTextInputOn = wanted; }
     AudioOutput& Audio() override { return audio; }
@@ -23,9 +24,10 @@ public:
 
     void AdvanceUtc(double seconds) { utcTicks += static_cast<std::int64_t>(seconds * ticksPerSecond); }
 
-    /// The size and the seed are set before the engine starts.
+    /// The size, the seed and the files are set before the engine starts.
     Vector2Int screenSize{540, 960};
     std::uint64_t seed = 1;
+    FileSystem* files = &FileSystem::Disk();
     NetworkReachability reachability = NetworkReachability::LocalNetwork;
     bool isTextInputOn = false;
     HeadlessAudio audio;
