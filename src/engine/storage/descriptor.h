@@ -1,8 +1,9 @@
 #pragma once
 
 #include <fcntl.h>
-#include <filesystem>
 #include <unistd.h>
+
+#include <filesystem>
 
 namespace cog {
 

@@ -27,7 +27,8 @@ const std::filesystem::path& Created(const std::filesystem::path& folder) {
 FolderLock::FolderLock(const std::filesystem::path& folder)
     : descriptor(Created(folder), O_RDONLY | O_DIRECTORY) {
     if (!descriptor || ::flock(descriptor.number, LOCK_EX | LOCK_NB) != 0)
-        ThrowUnusable(folder, errno == EWOULDBLOCK ? "the game is already running there" : std::strerror(errno));
+        ThrowUnusable(folder,
+                      errno == EWOULDBLOCK ? "the game is already running there" : std::strerror(errno));
 }
 
 } // namespace cog

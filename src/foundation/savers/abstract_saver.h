@@ -49,7 +49,8 @@ public:
     const XXXTable& Get_Table(TypeXXX typeXXX) const {
         const auto entry = dict_TypeXXX_XXXTable.find(typeXXX);
         if (entry == dict_TypeXXX_XXXTable.end())
-            throw std::out_of_range(fmt::format("there is no {} for {}", bareName<XXXTable>, KindText(typeXXX)));
+            throw std::out_of_range(
+                fmt::format("there is no {} for {}", bareName<XXXTable>, KindText(typeXXX)));
         return *entry->second;
     }
 
@@ -65,7 +66,9 @@ public:
     const std::vector<XXXTable>& Get_TableS() const { return xxxTableS; }
 
     TypeXXX Get_TypeXXX_from_XXXTable(const XXXTable& xxxTable) const { return xxxTable.*tableKind; }
-    const XXXSave& Get_xxxSaveBegin_from_XXXTable(const XXXTable& xxxTable) const { return xxxTable.*tableBegin; }
+    const XXXSave& Get_xxxSaveBegin_from_XXXTable(const XXXTable& xxxTable) const {
+        return xxxTable.*tableBegin;
+    }
     TypeXXX Get_TypeXXX_from_XXXSave(const XXXSave& xxxSave) const { return xxxSave.*recordKind; }
     void Set_TypeXXX_on_XXXSave(XXXSave& xxxSave, const XXXTable& xxxTable) const {
         xxxSave.*recordKind = xxxTable.*tableKind;
@@ -84,8 +87,10 @@ public:
     std::vector<XXXSave> list_XXXSave;
 
 protected:
-    /// A saver says where its table keeps the kind and the initial record, and where the record keeps the kind.
-    AbstractSaver(TypeXXX XXXTable::* tableKind, XXXSave XXXTable::* tableBegin, TypeXXX XXXSave::* recordKind)
+    /// A saver says where its table keeps the kind and the initial record, and where the record keeps the
+    /// kind.
+    AbstractSaver(TypeXXX XXXTable::* tableKind, XXXSave XXXTable::* tableBegin,
+                  TypeXXX XXXSave::* recordKind)
         : tableKind(tableKind), tableBegin(tableBegin), recordKind(recordKind) {}
 
     /// The observers hear of it even when the file could not be written, since the records did change.

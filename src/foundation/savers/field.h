@@ -22,7 +22,8 @@ class EnumVariable {
 public:
     template <class Enum>
         requires std::is_enum_v<Enum> && (sizeof(Enum) == sizeof(std::int32_t))
-    EnumVariable(Enum* variable) : typeName(storedName<Enum>), members(&EnumMembers<Enum>), address(variable) {}
+    EnumVariable(Enum* variable)
+        : typeName(storedName<Enum>), members(&EnumMembers<Enum>), address(variable) {}
 
     std::int32_t Get() const {
         std::int32_t value;

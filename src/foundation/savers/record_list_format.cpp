@@ -8,12 +8,14 @@ using nrbf::Type;
 
 RecordListFormat::RecordListFormat(std::string_view recordName, std::span<const Field> fields)
     : recordClass{Type::Own(recordName)} {
-    listClass = {Type::Generic("List", {recordClass.type}),
-                 {{"_items", recordClass.type.Array()}, {"_size", Type::Of<int>()}, {"_version", Type::Of<int>()}}};
+    listClass = {
+        Type::Generic("List", {recordClass.type}),
+        {{"_items", recordClass.type.Array()}, {"_size", Type::Of<int>()}, {"_version", Type::Of<int>()}}};
     for (const Field& field : fields) {
-        const Type type = std::visit(Overloaded{[](const EnumVariable& kind) { return Type::Own(kind.typeName); },
-                                                []<class T>(T*) { return Type::Of<T>(); }},
-                                     field.variable);
+        const Type type =
+            std::visit(Overloaded{[](const EnumVariable& kind) { return Type::Own(kind.typeName); },
+                                  []<class T>(T*) { return Type::Of<T>(); }},
+                       field.variable);
         recordClass.members.push_back({std::string(field.name), type});
         enumClasses.push_back(nrbf::Class::Enum(type.className));
     }
@@ -58,9 +60,11 @@ void RecordListFormat::ReadRecord(const nrbf::Document& document, const nrbf::Va
     const nrbf::Instance& record = document.InstanceOf(item, recordClass.type);
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const nrbf::Value& value = record[fields[i].name];
-        std::visit(Overloaded{[&](const EnumVariable& kind) { kind.Set(document.EnumOf(value, enumClasses[i].type)); },
-                              [&]<class T>(T* primitive) { *primitive = nrbf::Document::PrimitiveOf<T>(value); }},
-                   fields[i].variable);
+        std::visit(
+            Overloaded{
+                [&](const EnumVariable& kind) { kind.Set(document.EnumOf(value, enumClasses[i].type)); },
+                [&]<class T>(T* primitive) { *primitive = nrbf::Document::PrimitiveOf<T>(value); }},
+            fields[i].variable);
     }
 }
 

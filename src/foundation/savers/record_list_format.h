@@ -39,7 +39,8 @@ private:
     nrbf::ObjectId BeginList(int size);
     void WriteRecord(nrbf::ObjectId id, std::span<const Field> fields);
     std::span<const nrbf::Value> Items(const nrbf::Document& document) const;
-    void ReadRecord(const nrbf::Document& document, const nrbf::Value& item, std::span<const Field> fields) const;
+    void ReadRecord(const nrbf::Document& document, const nrbf::Value& item,
+                    std::span<const Field> fields) const;
 
     nrbf::Class listClass;
     nrbf::Class recordClass;

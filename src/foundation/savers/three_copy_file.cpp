@@ -5,6 +5,8 @@
 #include "engine/storage/nrbf/reader.h"
 #include "engine/storage/preferences.h"
 
+#include <utility>
+
 namespace cog {
 namespace {
 
@@ -15,8 +17,11 @@ std::filesystem::path CopyPath(std::string_view name, std::string_view suffix) {
 } // namespace
 
 ThreeCopyFile::ThreeCopyFile(std::string_view name, std::string versionKey)
-    : mainCopy(CopyPath(name, "")), newCopy(CopyPath(name, "_new")), oldCopy(CopyPath(name, "_old")),
-      files(Engine::Current().platform.Files()), versionKey(std::move(versionKey)) {}
+    : mainCopy(CopyPath(name, "")),
+      newCopy(CopyPath(name, "_new")),
+      oldCopy(CopyPath(name, "_old")),
+      files(Engine::Current().platform.Files()),
+      versionKey(std::move(versionKey)) {}
 
 bool ThreeCopyFile::IsCurrentVersion() const {
     return Engine::Current().Get<Preferences>().GetInt(versionKey) == dataVersion;

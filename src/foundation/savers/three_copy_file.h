@@ -7,7 +7,8 @@
 
 namespace cog {
 
-/// Save files are trusted only while their key in the preferences holds this. Raising it discards all progress.
+/// Save files are trusted only while their key in the preferences holds this. Raising it discards all
+/// progress.
 inline constexpr int dataVersion = 71;
 
 /// A save file in the data folder, kept so that a save may be cut short at any point: the bytes go to a new
@@ -20,8 +21,8 @@ public:
     bool IsCurrentVersion() const;
     void MarkCurrentVersion() const;
 
-    /// Offers the main, the new and the old copy to `take` until it accepts one, which it does by not throwing
-    /// `nrbf::FormatError`.
+    /// Offers the main, the new and the old copy to `take` until it accepts one, which it does by not
+    /// throwing `nrbf::FormatError`.
     void Read(const std::function<void(const nrbf::Document&)>& take);
 
     /// This is where a failed save is caught: it is logged, once until a save works again, and the result is

@@ -88,11 +88,14 @@ bool DataMainManager::SetDataMain(DataMainPeremen dataMainPeremen, DataValue val
 }
 
 bool DataMainManager::PlusDataMain(DataMainPeremen dataMainPeremen, const DataValue& plusValue, bool isSave) {
-    return SetDataMain(dataMainPeremen, CombineValues(GetDataMain(dataMainPeremen), Sign::Plus, plusValue), isSave);
+    return SetDataMain(dataMainPeremen, CombineValues(GetDataMain(dataMainPeremen), Sign::Plus, plusValue),
+                       isSave);
 }
 
-bool DataMainManager::MinusDataMain(DataMainPeremen dataMainPeremen, const DataValue& minusValue, bool isSave) {
-    return SetDataMain(dataMainPeremen, CombineValues(GetDataMain(dataMainPeremen), Sign::Minus, minusValue), isSave);
+bool DataMainManager::MinusDataMain(DataMainPeremen dataMainPeremen, const DataValue& minusValue,
+                                    bool isSave) {
+    return SetDataMain(dataMainPeremen, CombineValues(GetDataMain(dataMainPeremen), Sign::Minus, minusValue),
+                       isSave);
 }
 
 bool DataMainManager::Save() {

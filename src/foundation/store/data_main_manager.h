@@ -11,8 +11,9 @@ struct IOnChangeDataMain : Hook<IOnChangeDataMain, DataMainPeremen, const DataVa
 
 /// The store of every single persistent value.
 ///
-/// A write of a value that is not exactly of the key's type changes nothing. The writes and `Save` return false
-/// only when saving failed, which has been logged; the value is stored and the observers told all the same.
+/// A write of a value that is not exactly of the key's type changes nothing. The writes and `Save` return
+/// false only when saving failed, which has been logged; the value is stored and the observers told all the
+/// same.
 class IDataMainManager {
 public:
     ObserverList<IOnChangeDataMain> OnChangeDataMain;

@@ -10,7 +10,8 @@ using nrbf::Class;
 using nrbf::Type;
 
 const Class keyClass = Class::Enum("Foundation.DataMainPeremen");
-const Class entryClass{Type::Own("Foundation.DataMainManager+ST"), {{"v", Type{}}, {"s", Type::Of<std::int16_t>()}}};
+const Class entryClass{Type::Own("Foundation.DataMainManager+ST"),
+                       {{"v", Type{}}, {"s", Type::Of<std::int16_t>()}}};
 const Class pairClass{Type::Generic("KeyValuePair", {keyClass.type, entryClass.type}),
                       {{"key", keyClass.type}, {"value", entryClass.type}}};
 const Class comparerClass{Type::Generic("ObjectEqualityComparer", {keyClass.type})};
@@ -30,7 +31,8 @@ void WriteValue(nrbf::Writer& writer, const DataValue& value) {
 DataValue ReadValue(const nrbf::Document& document, const nrbf::Value& value) {
     if (const std::string* text = document.FindString(value))
         return *text;
-    return std::visit(Overloaded{[](nrbf::Link) { return DataValue(); }, [](std::int16_t) { return DataValue(); },
+    return std::visit(Overloaded{[](nrbf::Link) { return DataValue(); },
+                                 [](std::int16_t) { return DataValue(); },
                                  [](auto same) { return DataValue(same); }},
                       value);
 }
@@ -78,7 +80,8 @@ StoreEntries DecodeStore(const nrbf::Document& document) {
             throw nrbf::FormatError("a key occurs twice");
         // Unknown keys are dropped: nothing can read them, and any number could share one long string.
         if (DataMain::Find(key))
-            entries[key] = {ReadValue(document, entry["v"]), nrbf::Document::PrimitiveOf<std::int16_t>(entry["s"])};
+            entries[key] = {ReadValue(document, entry["v"]),
+                            nrbf::Document::PrimitiveOf<std::int16_t>(entry["s"])};
     }
     return entries;
 }

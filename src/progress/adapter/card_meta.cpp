@@ -4,13 +4,22 @@
 
 namespace cog {
 
-StatAdapter::StatAdapter(TypeStatAdapter typeStatAdapter, std::string imgStat, std::string nameStat, std::string textStat)
-    : typeStatAdapter(typeStatAdapter), imgStat(std::move(imgStat)), nameStat(std::move(nameStat)), textStat(std::move(textStat)) {}
+StatAdapter::StatAdapter(TypeStatAdapter typeStatAdapter, std::string imgStat, std::string nameStat,
+                         std::string textStat)
+    : typeStatAdapter(typeStatAdapter),
+      imgStat(std::move(imgStat)),
+      nameStat(std::move(nameStat)),
+      textStat(std::move(textStat)) {}
 
-StatAdapter::StatAdapter(TypeStatAdapter typeStatAdapter, std::string imgStat, std::string nameStat, std::string textStat,
-                         float veluePlus, int countZnakovPlus)
-    : typeStatAdapter(typeStatAdapter), imgStat(std::move(imgStat)), nameStat(std::move(nameStat)), textStat(std::move(textStat)),
-      isPlus(true), veluePlus(veluePlus), countZnakovPlus(countZnakovPlus) {}
+StatAdapter::StatAdapter(TypeStatAdapter typeStatAdapter, std::string imgStat, std::string nameStat,
+                         std::string textStat, float veluePlus, int countZnakovPlus)
+    : typeStatAdapter(typeStatAdapter),
+      imgStat(std::move(imgStat)),
+      nameStat(std::move(nameStat)),
+      textStat(std::move(textStat)),
+      isPlus(true),
+      veluePlus(veluePlus),
+      countZnakovPlus(countZnakovPlus) {}
 
 int CardMetaTable::GetPrice_lvlCard() const {
     if (lvlCard == 1)

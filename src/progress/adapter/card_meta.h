@@ -4,6 +4,7 @@
 #include "engine/graphics/sprite.h"
 #include "foundation/savers/field.h"
 #include "progress/kinds/meta_kinds.h"
+
 #include <array>
 #include <string>
 
@@ -14,10 +15,11 @@ enum class TypeStatAdapter { not_ = 0, cardStd = 1 };
 /// One row of a card's statistics.
 struct StatAdapter {
     StatAdapter() = default;
-    StatAdapter(TypeStatAdapter typeStatAdapter, std::string imgStat, std::string nameStat, std::string textStat);
+    StatAdapter(TypeStatAdapter typeStatAdapter, std::string imgStat, std::string nameStat,
+                std::string textStat);
     /// A row with a number, whose gain is shown after an upgrade.
-    StatAdapter(TypeStatAdapter typeStatAdapter, std::string imgStat, std::string nameStat, std::string textStat,
-                float veluePlus, int countZnakovPlus);
+    StatAdapter(TypeStatAdapter typeStatAdapter, std::string imgStat, std::string nameStat,
+                std::string textStat, float veluePlus, int countZnakovPlus);
 
     TypeStatAdapter typeStatAdapter = TypeStatAdapter::not_;
     /// The key of its icon.
@@ -61,7 +63,9 @@ struct CardMetaSave {
     TypeCardMeta typeCardMeta = TypeCardMeta::not_;
     int upgradePoints = 0;
 
-    auto Fields() { return std::array{Field{"typeCardMeta", &typeCardMeta}, Field{"upgradePoints", &upgradePoints}}; }
+    auto Fields() {
+        return std::array{Field{"typeCardMeta", &typeCardMeta}, Field{"upgradePoints", &upgradePoints}};
+    }
 };
 
 template <>

@@ -1,12 +1,12 @@
 #include "progress/adapter/meta_adapter_mm.h"
 
-
 namespace cog {
 
 namespace {
 
 auto* FindCard(auto& cards, TypeCardMeta kind) {
-    const auto match = std::ranges::find_if(cards, [kind](const auto& card) { return card.typeCardMeta == kind; });
+    const auto match =
+        std::ranges::find_if(cards, [kind](const auto& card) { return card.typeCardMeta == kind; });
     return match == cards.end() ? nullptr : &*match;
 }
 

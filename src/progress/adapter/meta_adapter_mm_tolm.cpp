@@ -20,29 +20,42 @@ float AtLevel(float base, int level) {
 }
 
 StatAdapter SpreadRow(const char* icon, const char* name, float value) {
-    return {cardStd, icon, name, fmt::format("{:.0f} - {:.0f}", std::trunc(0.9f * value), std::trunc(1.1f * value)), value, 0};
+    return {cardStd, icon,
+            name,    fmt::format("{:.0f} - {:.0f}", std::trunc(0.9f * value), std::trunc(1.1f * value)),
+            value,   0};
 }
 
 void AddUnitRows(Rows& rows, const UnitTable& unit, int level) {
     rows.push_back(SpreadRow("Damage", "Damage:", AtLevel(unit.stat_damage, level)));
     if (!unit.isLineTower)
         rows.push_back(SpreadRow("Health", "Health:", AtLevel(unit.stat_hp, level)));
-    rows.emplace_back(cardStd, "AttackSpeed", "Attack Speed:", fmt::format("{:.1f} / s", unit.stat_HitsSecond));
+    rows.emplace_back(cardStd, "AttackSpeed",
+                      "Attack Speed:", fmt::format("{:.1f} / s", unit.stat_HitsSecond));
     const float critical = unit.stat_CritChance + static_cast<float>(level - 1);
-    rows.emplace_back(cardStd, "CriticalHit", "Critical Hit:", fmt::format("{:.1f} %", critical), critical, 1);
+    rows.emplace_back(cardStd, "CriticalHit", "Critical Hit:", fmt::format("{:.1f} %", critical), critical,
+                      1);
     rows.emplace_back(cardStd, "MaxUnits", "Party Size:", unit.isLineTower ? "3-5 towers" : "3-5 units");
 }
 
 void AddStockRows(Rows& rows, const CellTable& cell, int level) {
     using enum TypeCell;
     const float stock = AtLevel(static_cast<float>(cell.maxCountPlus), level);
-    const StatAdapter gathering(cardStd, "Sbor", "Gather Rate:", fmt::format("{} per pass.", cell.plus_typeResS.size()));
+    const StatAdapter gathering(cardStd, "Sbor",
+                                "Gather Rate:", fmt::format("{} per pass.", cell.plus_typeResS.size()));
     switch (cell.typeCell) {
     case Sea_Fish:
         rows.emplace_back(cardStd, "MaxRes", "Max Resources:", "Infinite");
         rows.push_back(gathering);
         break;
-    case Sea_Mine: case Res_Tree: case Res_Tree_2: case Res_Tree_3: case Res_Sawmill: case Res_Wheat: case Res_Wheat_2: case Res_Mill: case Res_Steel:
+    case Sea_Mine:
+    case Res_Tree:
+    case Res_Tree_2:
+    case Res_Tree_3:
+    case Res_Sawmill:
+    case Res_Wheat:
+    case Res_Wheat_2:
+    case Res_Mill:
+    case Res_Steel:
         rows.emplace_back(cardStd, "MaxRes", "Max Resources:", fmt::format("{}", stock), stock, 0);
         rows.push_back(gathering);
         break;
@@ -63,7 +76,8 @@ InfoAdapter MetaAdapterMM_Tolm::Get_InfoAdapter(TypeCardMeta t) const {
         return {};
     const CellSave& record = cellSaver->Get_CellSave(*kind);
     const CellTable& cell = cellSaver->Get_CellTable(*kind);
-    return {record.lvlCell, record.isOpenCell, record.isCanProkachka, cell.bgColor, cell.mainSprite_my, cell.name_Cell, cell.description_Cell};
+    return {record.lvlCell,     record.isOpenCell, record.isCanProkachka, cell.bgColor,
+            cell.mainSprite_my, cell.name_Cell,    cell.description_Cell};
 }
 
 std::vector<StatAdapter> MetaAdapterMM_Tolm::Get_List_StatAdapter(TypeCardMeta t) const {

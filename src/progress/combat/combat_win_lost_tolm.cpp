@@ -50,7 +50,8 @@ void CombatWinLost_TOLM::Set_Win() {
     IDataMainManager& store = *dataMainManager;
     const int level = store.GetInt(nLevel);
     const float income = store.GetFloat(Difficult_kofIncomeGold_enemy);
-    const float raised = income < fairIncome ? std::min(income + quickIncomeGain, fairIncome) : income + slowIncomeGain;
+    const float raised =
+        income < fairIncome ? std::min(income + quickIncomeGain, fairIncome) : income + slowIncomeGain;
     store.SetDataMain(Difficult_kofIncomeGold_enemy, raised, false);
     if (level > lastLevelOfSteadyPace)
         store.MinusDataMain(Difficult_maxSecondWaitEnemy, pauseCut, false);
@@ -84,7 +85,9 @@ void CombatWinLost_TOLM::OpenCells(std::int64_t experience) {
         const auto card = static_cast<TypeCardMeta>(cell.typeCell);
         if (!EnumName(card).empty())
             metaAdapterMM->Get_list_NewContent().push_back({.typeNewContentMeta = TypeNewContentMeta::card,
-                .title = "New Card", .description = cell.description_Cell, .typeCardMeta_ifType = card});
+                                                            .title = "New Card",
+                                                            .description = cell.description_Cell,
+                                                            .typeCardMeta_ifType = card});
     });
 }
 
@@ -93,14 +96,17 @@ void CombatWinLost_TOLM::OpenCards(std::int64_t experience) {
         // The other cards are announced through the cells they make.
         if (card.typeCard == TypeCard::Do_Dynamite)
             metaAdapterMM->Get_list_NewContent().push_back({.typeNewContentMeta = TypeNewContentMeta::sprite,
-                .title = "New Card", .description = card.description, .sprite_ifType = card.mainSprite});
+                                                            .title = "New Card",
+                                                            .description = card.description,
+                                                            .sprite_ifType = card.mainSprite});
     });
 }
 
 void CombatWinLost_TOLM::OpenResources(std::int64_t experience) {
     OpenDue(*resSaver, &ResSave::isOpenRes, experience, [this](const ResTable& resource) {
         metaAdapterMM->Get_list_NewContent().push_back({.typeNewContentMeta = TypeNewContentMeta::sprite,
-            .title = "New Resource", .sprite_ifType = resource.mySprite});
+                                                        .title = "New Resource",
+                                                        .sprite_ifType = resource.mySprite});
     });
 }
 

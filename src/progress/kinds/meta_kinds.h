@@ -73,7 +73,15 @@ enum class TypeLiga {
 };
 
 /// The tabs of the menu.
-enum class TypeMenu { not_ = 0, Soon = 100, Store = 200, Cards = 300, Battle = 400, Events = 500, Rank = 600 };
+enum class TypeMenu {
+    not_ = 0,
+    Soon = 100,
+    Store = 200,
+    Cards = 300,
+    Battle = 400,
+    Events = 500,
+    Rank = 600
+};
 
 /// The cards that the menu shows: the cell kinds, by their numbers, less the locked and the empty one.
 enum class TypeCardMeta {

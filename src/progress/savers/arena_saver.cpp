@@ -1,6 +1,5 @@
 #include "progress/savers/arena_saver.h"
 
-
 namespace cog {
 
 int ArenaSaver::Get_numberArena_FIRST() const {

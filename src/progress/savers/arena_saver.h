@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/graphics/sprite.h"
-#include "progress/kinds/meta_kinds.h"
 #include "foundation/savers/abstract_saver.h"
+#include "progress/kinds/meta_kinds.h"
 
 namespace cog {
 
@@ -16,7 +16,14 @@ struct ArenaSave {
     int countCurrentCup = 0;
     int countWin = 0;
 
-    auto Fields() { return std::array{Field{"typeArena", &typeArena}, Field{"numberArena", &numberArena}, Field{"isOpen", &isOpen}, Field{"isComplete", &isComplete}, Field{"countCurrentCup", &countCurrentCup}, Field{"countWin", &countWin}}; }
+    auto Fields() {
+        return std::array{Field{"typeArena", &typeArena},
+                          Field{"numberArena", &numberArena},
+                          Field{"isOpen", &isOpen},
+                          Field{"isComplete", &isComplete},
+                          Field{"countCurrentCup", &countCurrentCup},
+                          Field{"countWin", &countWin}};
+    }
 };
 
 /// An arena: what opens and completes it, and what a match there costs and wins.
@@ -49,12 +56,15 @@ struct IOnChangeArena : Hook<IOnChangeArena> {};
 /// The arenas, in order, and the player's way through them.
 class ArenaSaver : public AbstractSaver<TypeArena, ArenaSave, ArenaTable, ArenaSaver> {
 public:
-    ArenaSaver() : AbstractSaver(&ArenaTable::typeArena, &ArenaTable::ArenaSaveBegin, &ArenaSave::typeArena) {}
+    ArenaSaver()
+        : AbstractSaver(&ArenaTable::typeArena, &ArenaTable::ArenaSaveBegin, &ArenaSave::typeArena) {}
 
     bool Save() override { return SaveAndNotify(OnChangeArena); }
 
     const ArenaTable& Get_ArenaTable(TypeArena kind) const { return Get_Table(kind); }
-    const ArenaTable& Get_ArenaTable(int nomerArena1234) const { return Get_Table(TypeArena(nomerArena1234)); }
+    const ArenaTable& Get_ArenaTable(int nomerArena1234) const {
+        return Get_Table(TypeArena(nomerArena1234));
+    }
     const std::vector<ArenaTable>& Get_ArenaTableS() const { return xxxTableS; }
     ArenaSave& Get_ArenaSave(TypeArena kind) { return Get_Save(kind); }
     ArenaSave& Get_ArenaSave(int nomerArena1234) { return Get_Save(TypeArena(nomerArena1234)); }

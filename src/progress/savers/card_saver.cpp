@@ -1,6 +1,5 @@
 #include "progress/savers/card_saver.h"
 
-
 namespace cog {
 
 int CardTable::Price(TypeRes resource) const {

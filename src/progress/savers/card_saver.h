@@ -2,8 +2,8 @@
 
 #include "engine/core/color.h"
 #include "engine/graphics/sprite.h"
-#include "progress/kinds/match_kinds.h"
 #include "foundation/savers/abstract_saver.h"
+#include "progress/kinds/match_kinds.h"
 
 namespace cog {
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/color.h"
 #include "engine/graphics/sprite.h"
-#include "progress/kinds/match_kinds.h"
 #include "foundation/savers/abstract_saver.h"
+#include "progress/kinds/match_kinds.h"
 
 namespace cog {
 
@@ -16,7 +16,10 @@ struct CellSave {
     /// Whether the menu lets the level be raised.
     bool isCanProkachka = false;
 
-    auto Fields() { return std::array{Field{"typeCell", &typeCell}, Field{"lvlCell", &lvlCell}, Field{"isOpenCell", &isOpenCell}, Field{"isCanProkachka", &isCanProkachka}}; }
+    auto Fields() {
+        return std::array{Field{"typeCell", &typeCell}, Field{"lvlCell", &lvlCell},
+                          Field{"isOpenCell", &isOpenCell}, Field{"isCanProkachka", &isCanProkachka}};
+    }
 };
 
 /// A kind of cell: how it looks and what the dial gets from it.

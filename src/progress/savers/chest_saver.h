@@ -2,8 +2,8 @@
 
 #include "engine/core/math.h"
 #include "engine/graphics/sprite.h"
-#include "progress/kinds/meta_kinds.h"
 #include "foundation/savers/abstract_saver.h"
+#include "progress/kinds/meta_kinds.h"
 
 namespace cog {
 
@@ -33,7 +33,8 @@ struct IOnChangeChest : Hook<IOnChangeChest> {};
 /// The levels of chest.
 class ChestSaver : public AbstractSaver<TypeChest, ChestSave, ChestTable, ChestSaver> {
 public:
-    ChestSaver() : AbstractSaver(&ChestTable::typeChest, &ChestTable::ChestSaveBegin, &ChestSave::typeChest) {}
+    ChestSaver()
+        : AbstractSaver(&ChestTable::typeChest, &ChestTable::ChestSaveBegin, &ChestSave::typeChest) {}
 
     bool Save() override { return SaveAndNotify(OnChangeChest); }
 

@@ -1,6 +1,7 @@
 #include "progress/savers/chest_slot_saver.h"
 
 #include "engine/runtime/engine.h"
+
 #include <algorithm>
 
 namespace cog {
@@ -33,7 +34,8 @@ void ChestSlotSave::Set_empty() {
 }
 
 bool ChestSlotSaver::IS_processOpen() const {
-    return std::ranges::any_of(list_XXXSave, [](const ChestSlotSave& slot) { return slot.Holds(StatusChest::processOpen); });
+    return std::ranges::any_of(
+        list_XXXSave, [](const ChestSlotSave& slot) { return slot.Holds(StatusChest::processOpen); });
 }
 
 bool ChestSlotSaver::IS_haveEmptyPlace() const {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "progress/kinds/meta_kinds.h"
 #include "foundation/savers/abstract_saver.h"
+#include "progress/kinds/meta_kinds.h"
 
 namespace cog {
 
@@ -22,7 +22,12 @@ struct ChestSlotSave {
 
     bool Holds(StatusChest status) const { return isHaveChest && have_statusChest == status; }
 
-    auto Fields() { return std::array{Field{"typeChestSlot", &typeChestSlot}, Field{"indexPlace", &indexPlace}, Field{"isHaveChest", &isHaveChest}, Field{"have_lvlChest", &have_lvlChest}, Field{"have_statusChest", &have_statusChest}, Field{"have_timeStartOpen", &have_timeStartOpen}}; }
+    auto Fields() {
+        return std::array{
+            Field{"typeChestSlot", &typeChestSlot},       Field{"indexPlace", &indexPlace},
+            Field{"isHaveChest", &isHaveChest},           Field{"have_lvlChest", &have_lvlChest},
+            Field{"have_statusChest", &have_statusChest}, Field{"have_timeStartOpen", &have_timeStartOpen}};
+    }
 };
 
 /// A slot has nothing to it but its first record.
@@ -37,7 +42,9 @@ struct IOnChangeChestSlot : Hook<IOnChangeChestSlot, bool> {};
 /// The four slots in which won chests wait.
 class ChestSlotSaver : public AbstractSaver<TypeChestSlot, ChestSlotSave, ChestSlotTable, ChestSlotSaver> {
 public:
-    ChestSlotSaver() : AbstractSaver(&ChestSlotTable::typeChestSlot, &ChestSlotTable::ChestSlotSaveBegin, &ChestSlotSave::typeChestSlot) {}
+    ChestSlotSaver()
+        : AbstractSaver(&ChestSlotTable::typeChestSlot, &ChestSlotTable::ChestSlotSaveBegin,
+                        &ChestSlotSave::typeChestSlot) {}
 
     /// The plain `Save` tells nobody.
     using AbstractSaver::Save;

@@ -1,6 +1,5 @@
 #include "progress/savers/liga_saver.h"
 
-
 namespace cog {
 
 const LigaTable& LigaSaver::Get_LigaTable_fromCup(int countCup) const {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/graphics/sprite.h"
-#include "progress/kinds/meta_kinds.h"
 #include "foundation/savers/abstract_saver.h"
+#include "progress/kinds/meta_kinds.h"
 
 namespace cog {
 

@@ -2,8 +2,8 @@
 
 #include "engine/graphics/sprite.h"
 #include "feedback/windows/wind_kinds.h"
-#include "progress/kinds/meta_kinds.h"
 #include "foundation/savers/abstract_saver.h"
+#include "progress/kinds/meta_kinds.h"
 
 namespace cog {
 

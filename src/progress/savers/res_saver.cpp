@@ -1,6 +1,5 @@
 #include "progress/savers/res_saver.h"
 
-
 namespace cog {
 
 bool ResSaver::Save() {
@@ -8,7 +7,8 @@ bool ResSaver::Save() {
     for (const ResSave& record : list_XXXSave)
         openBits = openBits << 1 | record.isOpenRes;
 
-    const bool isSaved = file.Save(list_XXXSave, openBits == savedOpenBits ? Durability::Quick : Durability::Durable);
+    const bool isSaved =
+        file.Save(list_XXXSave, openBits == savedOpenBits ? Durability::Quick : Durability::Durable);
     if (isSaved)
         savedOpenBits = openBits;
     OnChangeRes.Dispatch();

@@ -2,8 +2,8 @@
 
 #include "engine/graphics/sprite.h"
 #include "feedback/fly/fly_kinds.h"
-#include "progress/kinds/match_kinds.h"
 #include "foundation/savers/abstract_saver.h"
+#include "progress/kinds/match_kinds.h"
 
 namespace cog {
 
@@ -14,7 +14,10 @@ struct ResSave {
     /// Belongs to the current match.
     int countRes = 0;
 
-    auto Fields() { return std::array{Field{"typeRes", &typeRes}, Field{"isOpenRes", &isOpenRes}, Field{"countRes", &countRes}}; }
+    auto Fields() {
+        return std::array{Field{"typeRes", &typeRes}, Field{"isOpenRes", &isOpenRes},
+                          Field{"countRes", &countRes}};
+    }
 };
 
 /// A resource: its icon, and how it flies to its counter.

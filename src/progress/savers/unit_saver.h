@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/template.h"
-#include "progress/kinds/match_kinds.h"
 #include "foundation/savers/abstract_saver.h"
+#include "progress/kinds/match_kinds.h"
 
 namespace cog {
 

@@ -6,7 +6,8 @@
 /// The published MS-NRBF object stream, as far as save files use it.
 namespace cog::nrbf {
 
-static_assert(std::endian::native == std::endian::little, "numbers are copied to and from the stream as they are");
+static_assert(std::endian::native == std::endian::little,
+              "numbers are copied to and from the stream as they are");
 
 enum class RecordType : std::uint8_t {
     Header = 0,

@@ -107,14 +107,16 @@ private:
     Instance ReadMembers(std::shared_ptr<const Class> type, int depth) {
         std::vector<Value> values;
         while (values.size() < type->members.size()) {
-            const Run run = ReadRun(type->members[values.size()].type, type->members.size() - values.size(), depth);
+            const Run run =
+                ReadRun(type->members[values.size()].type, type->members.size() - values.size(), depth);
             values.insert(values.end(), run.count, run.value);
         }
         return {std::move(type), std::move(values)};
     }
 
     Array ReadTypedArray(int depth) {
-        Require(input.Take<std::uint8_t>() == singleArray && input.TakeCount() == 1, "an array is not a plain one");
+        Require(input.Take<std::uint8_t>() == singleArray && input.TakeCount() == 1,
+                "an array is not a plain one");
         const std::int32_t length = input.TakeCount();
         Type itemType{input.Take<BinaryType>()};
         ReadTypeDetail(itemType);

@@ -8,7 +8,9 @@ Type Type::Generic(std::string_view name, std::initializer_list<Type> arguments)
     std::string list;
     for (const Type& argument : arguments)
         list += fmt::format("{}[{}, {}]", list.empty() ? "" : ",", argument.className, ownLibrary);
-    return {BinaryType::SystemClass, {}, fmt::format("System.Collections.Generic.{}`{}[{}]", name, arguments.size(), list)};
+    return {BinaryType::SystemClass,
+            {},
+            fmt::format("System.Collections.Generic.{}`{}[{}]", name, arguments.size(), list)};
 }
 
 Class Class::Enum(std::string_view name) {

@@ -10,7 +10,8 @@
 namespace cog::nrbf {
 
 /// The library that streams name as the home of the program's own classes.
-inline constexpr std::string_view ownLibrary = "Cogfield, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
+inline constexpr std::string_view ownLibrary =
+    "Cogfield, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
 
 /// The declared type of a member or of an array's items; any object unless given.
 struct Type {
