@@ -21,5 +21,14 @@ foreach(font Mplus2-Black.otf DejaVuSans-Bold.ttf)
   cogfield_ship(${COGFIELD_FONT_${font}} fonts/${font})
 endforeach()
 
-add_custom_target(assets ALL DEPENDS ${shipped})
+add_subdirectory(tools/bake)
+file(GLOB_RECURSE drawings CONFIGURE_DEPENDS assets/art/*.svg)
+# Rewritten only when it differs, so that removing a drawing bakes the atlas again too.
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/drawings.txt CONTENT "${drawings}")
+add_custom_command(OUTPUT ${COGFIELD_ASSETS}/atlas/index.txt
+  DEPENDS cogfield-bake ${drawings} ${PROJECT_BINARY_DIR}/drawings.txt
+  COMMAND cogfield-bake ${PROJECT_SOURCE_DIR}/assets/art ${COGFIELD_ASSETS}/atlas ${PROJECT_BINARY_DIR}/bake-cache
+  COMMENT "Baking the sprites")
+
+add_custom_target(assets ALL DEPENDS ${shipped} ${COGFIELD_ASSETS}/atlas/index.txt)
 add_dependencies(platform assets)

@@ -94,9 +94,12 @@ public:
     Color background = colors::black;
 
 private:
-    void AddFilled(const TextureRegion& region, const Rect& part, const Rect& whole, const Paint& paint,
-                   const Fill& fill);
+    /// Adds as much of `quad`, which is a part of `whole`, as the fill shows.
+    void AddFilled(const TextureRegion& region, const std::array<QuadCorner, 4>& quad, const Rect& whole,
+                   const Paint& paint, const Fill& fill);
     void AddPolygon(const TextureRegion& region, std::span<const QuadCorner> corners, const Paint& paint);
+    /// Stores a convex polygon that is in screen pixels and inside the clip.
+    void Emit(const TextureRegion& region, std::span<const QuadCorner> corners, const Paint& paint);
     std::uint16_t PageIndex(TexturePage* page);
 
     Vector2 screenSize;
@@ -105,6 +108,8 @@ private:
     Rect clip;
     std::vector<DrawVertex> vertices;
     std::vector<TexturePage*> pages;
+    /// The polygon being added; kept for its memory.
+    std::vector<QuadCorner> projected;
 };
 
 } // namespace cog

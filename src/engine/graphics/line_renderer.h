@@ -12,7 +12,7 @@ public:
     /// Throws when the line has no such point.
     void SetPoint(int index, Vector3 position) { points.at(index) = position; }
 
-    void Draw(DrawList& list, const WorldView& view) override;
+    void Draw(DrawList& list, const WorldView& view) override { DrawRibbon(list, points, view); }
 };
 
 } // namespace cog

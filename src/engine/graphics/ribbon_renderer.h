@@ -20,8 +20,8 @@ public:
     bool isAdditive = false;
 
 protected:
-    /// The points are in the space of the list's transform, and `forward` is the view's direction there.
-    void DrawRibbon(DrawList& list, std::span<const Vector3> points, Vector3 forward) const;
+    /// The points are in the world.
+    void DrawRibbon(DrawList& list, std::span<const Vector3> points, const WorldView& view) const;
 };
 
 } // namespace cog

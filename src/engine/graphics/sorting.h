@@ -27,8 +27,9 @@ public:
 private:
     friend class WorldPass;
 
-    /// Tells groups apart in a way that is the same in every run; 0 until first drawn.
-    std::uint32_t serial = 0;
+    /// The turn of its first renderer, and the pass in which that was found.
+    std::uint32_t firstTurn = 0;
+    std::uint64_t seenInPass = 0;
 };
 
 } // namespace cog

@@ -22,6 +22,16 @@ public:
     float textureOffset = 0;
 
     void Draw(DrawList& list, const WorldView& view) override;
+
+private:
+    std::size_t StepCount() const { return isLoop ? path.size() : path.size() - 1; }
+    /// The index runs on round a loop.
+    Vector2 Point(std::size_t index) const { return path[index % path.size()]; }
+    float StepLength(std::size_t step) const { return glm::distance(Point(step), Point(step + 1)); }
+    /// The unit vector across the belt at a point, towards its left.
+    Vector2 LeftAt(std::size_t index) const;
+    /// The length of one repeat on a belt this wide.
+    float RepeatLength(float beltWidth) const;
 };
 
 } // namespace cog

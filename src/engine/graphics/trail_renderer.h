@@ -13,11 +13,11 @@ public:
     float pointSpacing = 0.1f;
 
     void Clear();
-    /// The points left behind, newest first.
+    /// From the object backwards.
     std::span<const Vector3> Points() const { return points; }
 
     void OnLateFrame() override;
-    void Draw(DrawList& list, const WorldView& view) override;
+    void Draw(DrawList& list, const WorldView& view) override { DrawRibbon(list, points, view); }
 
 private:
     std::vector<Vector3> points;

@@ -11,7 +11,7 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path FindAssetFolder() {
-    const fs::path home = fs::read_symlink("/proc/self/exe").parent_path();
+    const fs::path home = ProgramFolder();
     // The game in its build folder, the installed game, and a test program one level down.
     for (const char* candidate : {"assets", "../share/cogfield", "../assets"})
         if (fs::is_directory(home / candidate))
@@ -20,6 +20,10 @@ fs::path FindAssetFolder() {
 }
 
 } // namespace
+
+fs::path ProgramFolder() {
+    return fs::read_symlink("/proc/self/exe").parent_path();
+}
 
 fs::path AssetPath(const fs::path& name) {
     static const fs::path folder = FindAssetFolder();

@@ -5,6 +5,9 @@
 
 namespace cog {
 
+/// The folder that holds the running program.
+std::filesystem::path ProgramFolder();
+
 /// Where the shipped file or folder `name`, such as "tables/cards.json", is: below `assets` in the build
 /// folder, or below `share/cogfield` once installed. Throws when it is missing.
 std::filesystem::path AssetPath(const std::filesystem::path& name);

@@ -1,0 +1,27 @@
+#include "engine/graphics/graphics.h"
+
+#include "engine/graphics/world_pass.h"
+#include "engine/runtime/engine.h"
+#include "engine/scene/guard.h"
+
+namespace cog {
+
+Graphics::Graphics() : world(std::make_unique<WorldPass>()) {}
+
+Graphics::~Graphics() = default;
+
+const DrawList& Graphics::BuildFrame(float pixelScale) {
+    list.Begin(ScreenSize(), pixelScale);
+    if (const Camera* camera = Camera::Main()) {
+        list.background = camera->background;
+        world->Draw(list, *camera);
+    }
+    for (Overlay* overlay : overlays) {
+        list.SetTransform(Matrix(1));
+        list.ClearClip();
+        Guarded(nullptr, [&] { overlay->DrawOverlay(list); });
+    }
+    return list;
+}
+
+} // namespace cog
