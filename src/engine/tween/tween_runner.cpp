@@ -22,7 +22,7 @@ void TweenRunner::OnStage(Stage stage) {
             return;
         // A tween that fails once would fail every frame.
         bool succeeded = false;
-        Guarded(nullptr, [&] {
+        Guarded(tween.target ? tween.target.Get() : tween.subject.Get(), [&] {
             tween.PlayTo(tween.elapsed + delta);
             succeeded = true;
         });

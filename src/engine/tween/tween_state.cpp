@@ -34,6 +34,11 @@ Vector3 ShakeOffset(const TweenState& tween, float share) {
                     Eased(tween.ease, position - float(swing)));
 }
 
+/// Rounded as the offset of the step after it is, so that one has ended whenever the other has begun.
+float EndOf(const TweenState& step) {
+    return step.offset + static_cast<float>(step.Length());
+}
+
 } // namespace
 
 void TweenState::PlayTo(double time) {
@@ -73,7 +78,7 @@ void TweenState::Adopt(TweenState& step, float at) {
     step.offset = at;
     (lastStep ? lastStep->nextStep : firstStep) = &step;
     lastStep = &step;
-    duration = std::max(duration, at + static_cast<float>(step.Length()));
+    duration = std::max(duration, EndOf(step));
 }
 
 void TweenState::Begin() {
@@ -114,7 +119,7 @@ void TweenState::PlaySteps(int wantedPass, double time) {
 void TweenState::PlayPass(double time) {
     for (TweenState* step = firstStep; step && IsAlive(); step = step->nextStep)
         if (time >= step->offset && !step->isPlayedOut && step->IsAlive())
-            step->PlayTo(std::min(time - step->offset, step->Length()));
+            step->PlayTo(time >= EndOf(*step) ? step->Length() : time - step->offset);
 }
 
 /// Takes the steps back to their starts, last first, so that the earliest on a property has the last word.
