@@ -50,17 +50,18 @@ void TweenState::PlayTo(double time) {
 
     const bool isOver = !IsEndless() && time >= Length();
     int nowPass = std::max(passes - 1, 0);
-    float share = 1;
+    double timeInPass = beyondTheEnd;
     if (!isOver && duration > 0) {
-        const double position = (time - delay) / duration;
-        nowPass = static_cast<int>(position);
-        share = static_cast<float>(position - nowPass);
+        nowPass = static_cast<int>((time - delay) / duration);
+        timeInPass = time - delay - double(duration) * nowPass;
     }
 
-    if (property.set)
+    if (property.set) {
+        const float share = static_cast<float>(std::min(timeInPass / duration, 1.0));
         Write(isYoyo && nowPass % 2 == 1 ? 1 - share : share);
-    else
-        PlaySteps(nowPass, share < 1 ? double(share) * duration : beyondTheEnd);
+    } else {
+        PlaySteps(nowPass, timeInPass);
+    }
     if (onUpdate && IsAlive())
         onUpdate();
     if (isOver && IsAlive())
