@@ -11,6 +11,7 @@ Graphics::Graphics() : world(std::make_unique<WorldPass>()) {}
 Graphics::~Graphics() = default;
 
 const DrawList& Graphics::BuildFrame(float pixelScale) {
+    Engine::Current().PreparePicture();
     list.Begin(ScreenSize(), pixelScale);
     if (const Camera* camera = Camera::Main()) {
         list.background = camera->background;

@@ -1,5 +1,5 @@
 #include "engine/animation/clip_player.h"
-
+#include "engine/graphics/graphics.h"
 #include "support/engine_test.h"
 
 namespace cog {
@@ -15,7 +15,7 @@ protected:
     void DrawAfter(int quarterSeconds) {
         for (; quarterSeconds > 0; --quarterSeconds)
             engine->RunFrame(0.25f);
-        engine->PreparePicture();
+        engine->Get<Graphics>().BuildFrame();
     }
 
     SceneObject& figure = Boot().AddChild("Figure");
@@ -66,7 +66,8 @@ TEST_F(ClipPlayerTest, EndEventComesUndrawnUnlessTheClipWasCutShort) {
     RunSeconds(0.1f);
     EXPECT_EQ(player.Current(), &walk);
 
-    const std::function<void()> cuts[] = {[&] { player.CrossFade(walk, 1); }, [&] { player.Stop(); }, [&] { figure.SetActive(false); }, [&] { figure.Destroy(); }};
+    const std::function<void()> cuts[] = {[&] { player.CrossFade(walk, 1); }, [&] { player.Stop(); },
+                                          [&] { figure.SetActive(false); }, [&] { figure.Destroy(); }};
     for (const auto& cut : cuts) {
         figure.SetActive(true);
         player.Play(strike, {.onEnd = [] { ADD_FAILURE(); }});

@@ -1,5 +1,4 @@
 #include "engine/audio/audio_source.h"
-
 #include "support/engine_test.h"
 
 namespace cog {

@@ -1,6 +1,7 @@
+#include "engine/graphics/camera.h"
 #include "engine/particles/particle_emitter.h"
-
 #include "support/engine_test.h"
+#include "support/screenshot.h"
 
 namespace cog {
 namespace {
@@ -19,7 +20,8 @@ protected:
 
 TEST_F(ParticleEmitterTest, ABurstFliesFadesAndEndsWithoutTouchingTheGamesGenerators) {
     Random untouched = engine->realRandom;
-    auto& thrown = Playing({.burst = 3, .heading = 0, .speed = 4, .gravity = 8, .sizeOverLife = Curve::Line(2, 0)});
+    auto& thrown =
+        Playing({.burst = 3, .heading = 0, .speed = 4, .gravity = 8, .sizeOverLife = Curve::Line(2, 0)});
     auto& dragged = Playing({.burst = 1, .heading = 90, .speed = 10, .drag = 20});
     object.SetPosition({1, 1, 0});
     RunSeconds(0.75f);
@@ -58,6 +60,20 @@ TEST_F(ParticleEmitterTest, ParticlesCanBeLeftBehind) {
     ASSERT_EQ(particles.size(), 2u);
     EXPECT_EQ(particles[0].position.x, 0);
     EXPECT_EQ(particles[1].position.x, 7);
+}
+
+TEST_F(ParticleEmitterTest, DrawsEachParticleTurnedToItsMotion) {
+    SceneObject& eye = engine->Scene().AddChild("Camera");
+    eye.SetPosition({0, 0, -10});
+    const auto& camera = eye.Add<Camera>();
+    Playing({.burst = 1, .heading = 45, .speed = 20, .size = 4, .facesMotion = true, .color = colors::red});
+    RunSeconds(0.25f);
+
+    // The square stands on a corner, so it reaches further up than it would unturned, and less far aslant.
+    const Picture picture = TakePicture();
+    const Vector3 centre = Vector3(1, 1, 0) * 5.0f / std::sqrt(2.0f);
+    EXPECT_EQ(picture.At(Vector2(camera.WorldToScreen(centre + Vector3(0, 2.5f, 0)))), colors::red);
+    EXPECT_EQ(picture.At(Vector2(camera.WorldToScreen(centre + Vector3(1.8f, 1.8f, 0)))), colors::black);
 }
 
 } // namespace

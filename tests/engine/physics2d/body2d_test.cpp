@@ -1,5 +1,4 @@
 #include "engine/physics2d/body2d.h"
-
 #include "engine/physics2d/collider2d.h"
 #include "engine/runtime/layers.h"
 #include "engine/tween/tween.h"

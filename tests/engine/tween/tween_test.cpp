@@ -1,5 +1,4 @@
 #include "engine/tween/tween.h"
-
 #include "support/allocation_counter.h"
 #include "support/engine_test.h"
 
@@ -16,7 +15,9 @@ protected:
             engine->RunFrame(seconds);
     }
 
-    Tween Line(float to, float seconds) { return tween::Field(object, value, to, seconds).Ease(Ease::Linear); }
+    Tween Line(float to, float seconds) {
+        return tween::Field(object, value, to, seconds).Ease(Ease::Linear);
+    }
 
     auto Note(const char* what) {
         return [this, what] { notes.emplace_back(what); };
@@ -45,10 +46,12 @@ Task AwaitThenCall(Tween tween, std::function<void()> callback) {
 
 TEST(EaseTest, CurvesHaveTheirKnownShapes) {
     const std::tuple<Ease, float, float> cases[] = {
-        {Ease::InQuad, 0.5f, 0.25f},        {Ease::OutQuad, 0.5f, 0.75f},      {Ease::InOutQuart, 0.25f, 0.03125f},
-        {Ease::InQuint, 0.5f, 0.03125f},    {Ease::InOutSine, 0.75f, 0.8536f}, {Ease::InBack, 0.5f, -0.0877f},
-        {Ease::OutBack, 0.5f, 1.0877f},     {Ease::OutElastic, 0.15f, 1.3536f}, {Ease::OutBounce, 0.2f, 0.3025f},
-        {Ease::OutBounce, 0.5f, 0.7656f},   {Ease::OutBounce, 0.8f, 0.94f},    {Ease::OutBounce, 0.95f, 0.9845f}};
+        {Ease::InQuad, 0.5f, 0.25f},         {Ease::OutQuad, 0.5f, 0.75f},
+        {Ease::InOutQuart, 0.25f, 0.03125f}, {Ease::InQuint, 0.5f, 0.03125f},
+        {Ease::InOutSine, 0.75f, 0.8536f},   {Ease::InBack, 0.5f, -0.0877f},
+        {Ease::OutBack, 0.5f, 1.0877f},      {Ease::OutElastic, 0.15f, 1.3536f},
+        {Ease::OutBounce, 0.2f, 0.3025f},    {Ease::OutBounce, 0.5f, 0.7656f},
+        {Ease::OutBounce, 0.8f, 0.94f},      {Ease::OutBounce, 0.95f, 0.9845f}};
     for (const auto& [ease, time, expected] : cases)
         EXPECT_NEAR(Eased(ease, time), expected, 1e-3f) << static_cast<int>(ease) << " at " << time;
 }
@@ -107,7 +110,13 @@ TEST_F(TweenTest, OnlyRealTimePassesWhileTheGameIsFrozen) {
 }
 
 TEST_F(TweenTest, SequencePlaysItsTimelineAgainFromTheSameStarts) {
-    const Tween sequence = tween::NewSequence(object).Then(Line(2, 0.5f)).With(tween::Scale(object, 3, 0.25f)).Call(Note("top")).Wait(0.25f).Then(Line(6, 0.5f)).Loop();
+    const Tween sequence = tween::NewSequence(object)
+                               .Then(Line(2, 0.5f))
+                               .With(tween::Scale(object, 3, 0.25f))
+                               .Call(Note("top"))
+                               .Wait(0.25f)
+                               .Then(Line(6, 0.5f))
+                               .Loop();
     EXPECT_THAT(Watch(9), ElementsAre(1, 2, 2, 4, 0, 1, 2, 2, 4));
     EXPECT_THAT(notes, ElementsAre("top", "top"));
     EXPECT_EQ(object.LocalScale(), Vector3(3));
