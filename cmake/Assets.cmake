@@ -30,5 +30,8 @@ add_custom_command(OUTPUT ${COGFIELD_ASSETS}/atlas/index.txt
   COMMAND cogfield-bake ${PROJECT_SOURCE_DIR}/assets/art ${COGFIELD_ASSETS}/atlas ${PROJECT_BINARY_DIR}/bake-cache
   COMMENT "Baking the sprites")
 
-add_custom_target(assets ALL DEPENDS ${shipped} ${COGFIELD_ASSETS}/atlas/index.txt)
+add_custom_command(OUTPUT ${COGFIELD_ASSETS}/contents.txt DEPENDS ${shipped} ${COGFIELD_ASSETS}/atlas/index.txt
+  COMMAND ${CMAKE_COMMAND} -DFOLDER=${COGFIELD_ASSETS} -P ${CMAKE_CURRENT_LIST_DIR}/ListAssets.cmake)
+
+add_custom_target(assets ALL DEPENDS ${COGFIELD_ASSETS}/contents.txt)
 add_dependencies(platform assets)

@@ -31,3 +31,9 @@ function(cogfield_library name)
   target_link_libraries(${name} PUBLIC common ${arg_USES} PRIVATE ${arg_PRIVATE})
   target_precompile_headers(${name} REUSE_FROM common)
 endfunction()
+
+# A program of one source file, linked with the libraries that follow.
+function(cogfield_program name source)
+  add_executable(${name} ${source})
+  target_link_libraries(${name} PRIVATE ${ARGN})
+endfunction()

@@ -1,22 +1,6 @@
 #include "support/engine_test.h"
 
-#include "engine/core/log.h"
-
 namespace cog {
-
-EngineTest::EngineTest() {
-    Log::SetSink([this](LogLevel level, std::string_view message) {
-        if (level != LogLevel::Info)
-            (level == LogLevel::Error ? errors : warnings).emplace_back(message);
-    });
-}
-
-EngineTest::~EngineTest() {
-    engine.reset();
-    Log::SetSink({});
-    for (const std::string& error : errors)
-        ADD_FAILURE() << "logged error: " << error;
-}
 
 SceneObject& EngineTest::Boot(Recipe scene, Recipe surviving) {
     return Boot(SceneCatalog{std::move(surviving), {{"Test", std::move(scene)}, {"Empty"}}});

@@ -3,23 +3,17 @@
 #include "engine/runtime/engine.h"
 #include "engine/scene/component.h"
 #include "platform/headless/headless_platform.h"
+#include "support/logged_test.h"
 #include "support/temp_folder.h"
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
 
 #include <optional>
 
 namespace cog {
 
-/// The real engine on the headless platform, with a data folder of its own. The test fails if an error is
-/// logged that it does not take.
-class EngineTest : public testing::Test {
+/// The real engine on the headless platform, with a data folder of its own.
+class EngineTest : public LoggedTest {
 protected:
     static constexpr float frameTime = 1.0f / 60;
-
-    EngineTest();
-    ~EngineTest() override;
 
     /// Starts a new engine on the same data folder, ending the old one first, and returns the scene's root.
     /// No frame has run yet. This form has one scene, and an empty scene 1 for `UnloadScene`.
@@ -37,16 +31,9 @@ protected:
     void Release();
     void Tap(Vector2 position);
 
-    /// The errors logged since the last call, which the test thereby expects.
-    std::vector<std::string> TakeErrors() { return std::exchange(errors, {}); }
-
     TempFolder dataFolder;
     HeadlessPlatform platform{dataFolder.Path()};
-    std::vector<std::string> warnings;
     std::optional<Engine> engine;
-
-private:
-    std::vector<std::string> errors;
 };
 
 } // namespace cog

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 namespace cog {
@@ -39,6 +40,12 @@ std::string ReadAsset(const fs::path& name) {
     if (!std::ifstream(path, std::ios::binary).read(content.data(), std::ssize(content)))
         throw std::runtime_error(fmt::format("the asset {} cannot be read", path.string()));
     return content;
+}
+
+void RequireAssets() {
+    std::istringstream contents(ReadAsset("contents.txt"));
+    for (std::string name; std::getline(contents, name);)
+        AssetPath(name);
 }
 
 } // namespace cog

@@ -15,4 +15,7 @@ std::filesystem::path AssetPath(const std::filesystem::path& name);
 /// The whole content of a shipped file. Throws when it is missing or cannot be read.
 std::string ReadAsset(const std::filesystem::path& name);
 
+/// Throws unless every shipped file is there, so that a broken installation is found out at the start.
+void RequireAssets();
+
 } // namespace cog

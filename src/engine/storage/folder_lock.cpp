@@ -21,6 +21,15 @@ const std::filesystem::path& Created(const std::filesystem::path& folder) {
     return folder;
 }
 
+/// Tries to make a file, since permissions do not tell all. A full disk passes: the game can run on one.
+void RequireWritable(const std::filesystem::path& folder) {
+    const std::filesystem::path probe = folder / ".probe";
+    if (Descriptor(probe, O_WRONLY | O_CREAT))
+        ::unlink(probe.c_str());
+    else if (errno != ENOSPC && errno != EDQUOT)
+        ThrowUnusable(folder, fmt::format("nothing can be written there ({})", std::strerror(errno)));
+}
+
 } // namespace
 
 // The folder itself is locked: a lock file could not be made on a full disk.
@@ -29,6 +38,7 @@ FolderLock::FolderLock(const std::filesystem::path& folder)
     if (!descriptor || ::flock(descriptor.number, LOCK_EX | LOCK_NB) != 0)
         ThrowUnusable(folder,
                       errno == EWOULDBLOCK ? "the game is already running there" : std::strerror(errno));
+    RequireWritable(folder);
 }
 
 } // namespace cog

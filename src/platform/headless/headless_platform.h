@@ -22,7 +22,7 @@ public:
     Haptics& Vibration() override { return haptics; }
     Quillet& Publisher() override { return quillet; }
 
-    void AdvanceUtc(double seconds) { utcTicks += static_cast<std::int64_t>(seconds * ticksPerSecond); }
+    void AdvanceUtc(double seconds) { utcTicks += std::llround(seconds * ticksPerSecond); }
 
     /// The size, the seed and the files are set before the engine starts.
     Vector2Int screenSize{540, 960};

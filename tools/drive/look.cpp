@@ -1,0 +1,51 @@
+#include "drive/look.h"
+
+#include "drive/session.h"
+#include "engine/text/text.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/inspection.h"
+#include "foundation/loading/loading_screen.h"
+
+#include <algorithm>
+
+namespace cog {
+namespace {
+
+template <class T, class Test>
+const T* FirstThat(const std::vector<T>& items, const Test& test) {
+    const auto found = std::ranges::find_if(items, test);
+    return found == items.end() ? nullptr : &*found;
+}
+
+bool IsCovered(const SceneObject& root) {
+    const auto* cover = root.FindInChildren<LoadingScreen>();
+    return cover && cover->image->color.a > 0;
+}
+
+} // namespace
+
+bool Look::HasWindow(std::string_view kind) const {
+    return std::ranges::find(windows, kind) != windows.end();
+}
+
+const Look::Text* Look::FindText(std::string_view part) const {
+    return FirstThat(texts, [&](const Text& seen) { return seen.text.find(part) != std::string::npos; });
+}
+
+const Look::Button* Look::FindButton(std::string_view nameOrText) const {
+    const Button* named = FirstThat(buttons, [&](const Button& seen) { return seen.name == nameOrText; });
+    return named ? named : FirstThat(buttons, [&](const Button& seen) { return seen.text == nameOrText; });
+}
+
+Look LookAt(Session& session) {
+    Look look{.scene = session.Game().SceneIndex(), .loading = IsCovered(session.Game().Root())};
+    for (const SeenText& seen : VisibleTexts())
+        look.texts.push_back({seen.text->GetText(), session.Flipped(seen.rect)});
+    for (const SeenButton& seen : ReachableButtons())
+        look.buttons.push_back(
+            {seen.button->Object().name, seen.text, session.Flipped(seen.rect), seen.button->IsInteractable()});
+    return look;
+}
+
+} // namespace cog
