@@ -16,8 +16,10 @@ void Play(const Options& options, SceneCatalog (*catalog)()) {
     RequireAssets();
     const auto dataFolder = options.dataFolder ? *options.dataFolder : UserDataFolder(programName);
     const FolderLock lock(dataFolder);
-    Window window(
-        {.title = "Cogfield", .applicationId = programName, .icon = Sprite::Find("brand/app_icon"), .size = options.size});
+    Window window({.title = "Cogfield",
+                   .applicationId = programName,
+                   .icon = Sprite::Find("brand/app_icon"),
+                   .size = options.size});
     DesktopPlatform platform(dataFolder, window.ScreenSize());
     Engine engine(platform);
     engine.Boot(catalog());
@@ -27,10 +29,11 @@ void Play(const Options& options, SceneCatalog (*catalog)()) {
 } // namespace
 
 int RunGame(int argc, const char* const* argv, SceneCatalog (*catalog)()) {
-    const Program program{.name = programName,
-                          .summary = "Cogfield: build a field, wind its harvester, and send your army to battle.",
-                          .epilogue = "By default progress is kept in ~/.local/share/cogfield, and the window is\n"
-                                      "as large as fits the display."};
+    const Program program{
+        .name = programName,
+        .summary = "Cogfield: build a field, wind its harvester, and send your army to battle.",
+        .epilogue = "By default progress is kept in ~/.local/share/cogfield, and the window is\n"
+                    "as large as fits the display."};
     return program.Run(argc, argv, [&](const Options& options) {
         Play(options, catalog);
         return true;

@@ -23,8 +23,8 @@ Vector2Int ParseSize(std::string_view text) {
     const Vector2Int size(ParseInteger<int>(text.substr(0, cross)).value_or(0),
                           cross == text.npos ? 0 : ParseInteger<int>(text.substr(cross + 1)).value_or(0));
     if (size != glm::clamp(size, shortestSide, longestSide))
-        throw CLI::ValidationError(fmt::format("--size takes a width and a height from {} to {}, such as 540x960",
-                                               shortestSide, longestSide));
+        throw CLI::ValidationError(fmt::format(
+            "--size takes a width and a height from {} to {}, such as 540x960", shortestSide, longestSide));
     return size;
 }
 
@@ -53,7 +53,8 @@ int Program::Run(int argc, const char* const* argv, const std::function<bool(con
     Options options;
     CLI::App app(summary, name);
     app.footer(epilogue);
-    AddOption(app, "--data-dir", "DIR", options.dataFolder, ParseFolder, "The folder in which progress is kept")
+    AddOption(app, "--data-dir", "DIR", options.dataFolder, ParseFolder,
+              "The folder in which progress is kept")
         ->required(isTool);
     AddOption(app, "--size", "WxH", options.size, ParseSize, "The screen's size, such as 540x960");
     if (isTool)

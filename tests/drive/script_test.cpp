@@ -61,9 +61,9 @@ TEST_F(ScriptTest, TimePassesOnlyByCommands) {
 }
 
 TEST_F(ScriptTest, ABadCommandIsRefusedWithoutEffectAndTheScriptGoesOn) {
-    for (const std::string bad :
-         {"dance", "\xff\xfe", "wait", "wait -1", "wait nan", "wait 1e99", "wait 1s", "wait 1 2", "tap 1",
-          "tap 1 inf", "release now", "type", "clock -5", "net maybe", "button Nothing", "shot", "shot /no/such/x.png"}) {
+    for (const std::string bad : {"dance", "\xff\xfe", "wait", "wait -1", "wait nan", "wait 1e99", "wait 1s",
+                                  "wait 1 2", "tap 1", "tap 1 inf", "release now", "type", "clock -5",
+                                  "net maybe", "button Nothing", "shot", "shot /no/such/x.png"}) {
         const json answers = Run(bad + "\nlook", false);
         EXPECT_EQ(answers.at(0)["ok"], false) << bad;
         EXPECT_NE(answers.at(0).at("error"), "") << bad;

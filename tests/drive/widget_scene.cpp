@@ -60,7 +60,8 @@ void WidgetScene(SceneObject& scene) {
 
     auto& slider = Plate(canvas, "Slider", 200).Add<Slider>();
     slider.interactable = true;
-    slider.onValueChanged.Add(witness, [&witness](float value) { witness.Tell(fmt::format("slid to {:.1f}", value)); });
+    slider.onValueChanged.Add(
+        witness, [&witness](float value) { witness.Tell(fmt::format("slid to {:.1f}", value)); });
 
     auto& field = Plate(canvas, "Field", 300).Add<InputField>();
     witness.field = &field;

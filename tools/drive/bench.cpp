@@ -2,8 +2,8 @@
 
 #include "drive/session.h"
 #include "engine/graphics/graphics.h"
-#include "support/allocation_counter.h"
 #include "platform/gl/offscreen_renderer.h"
+#include "support/allocation_counter.h"
 
 #include <chrono>
 

@@ -43,8 +43,8 @@ Look LookAt(Session& session) {
     for (const SeenText& seen : VisibleTexts())
         look.texts.push_back({seen.text->GetText(), session.Flipped(seen.rect)});
     for (const SeenButton& seen : ReachableButtons())
-        look.buttons.push_back(
-            {seen.button->Object().name, seen.text, session.Flipped(seen.rect), seen.button->IsInteractable()});
+        look.buttons.push_back({seen.button->Object().name, seen.text, session.Flipped(seen.rect),
+                                seen.button->IsInteractable()});
     return look;
 }
 

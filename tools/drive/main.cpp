@@ -14,7 +14,8 @@ namespace {
 std::string CommandHelp() {
     std::string help = "Commands, one a line on standard input, each answered with a line of JSON:\n";
     for (const Command& command : Commands())
-        help += fmt::format("  {:<26}  {}\n", fmt::format("{} {}", command.name, command.arguments), command.summary);
+        help += fmt::format("  {:<26}  {}\n", fmt::format("{} {}", command.name, command.arguments),
+                            command.summary);
     return help;
 }
 

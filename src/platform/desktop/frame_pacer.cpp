@@ -12,7 +12,8 @@ float FramePacer::BeginFrame() {
 }
 
 void FramePacer::EndFrame(int framesPerSecond) {
-    // The cap is a little above the display's rate, so that it leaves the pace to vertical sync where that holds.
+    // The cap is a little above the display's rate, so that it leaves the pace to vertical sync where that
+    // holds.
     const auto period = std::chrono::microseconds(1'000'000) / (framesPerSecond + 1);
     // Counting from the last deadline makes up for oversleeping, but a hitch is not raced after.
     due = std::max(due + period, SteadyClock::now());

@@ -28,7 +28,9 @@ std::optional<Key> ToKey(SDL_Keycode code) {
 } // namespace
 
 void InputTranslator::Translate(const SDL_Event& event, Vector2Int screen, Vector2Int window) {
-    const auto toScreen = [&](Vector2 at) { return Letterbox(screen, window).ToScreen({at.x, window.y - at.y}); };
+    const auto toScreen = [&](Vector2 at) {
+        return Letterbox(screen, window).ToScreen({at.x, window.y - at.y});
+    };
     const auto pixelCentre = [&](int x, int y) { return toScreen(Vector2(x, y) + 0.5f); };
     const auto finger = [&] { return Contact{event.tfinger.touchId, event.tfinger.fingerId}; };
     const auto fingertip = [&] { return toScreen({event.tfinger.x * window.x, event.tfinger.y * window.y}); };

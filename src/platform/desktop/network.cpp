@@ -1,9 +1,9 @@
 #include "platform/desktop/network.h"
 
+#include <ifaddrs.h>
 #include <net/if.h>
 #include <netinet/in.h>
 
-#include <ifaddrs.h>
 #include <string_view>
 
 namespace cog {

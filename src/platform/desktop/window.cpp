@@ -36,7 +36,8 @@ Window::Video::Video(const std::string& applicationId) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
 
     const bool isDriverChosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || (!isDriverChosen && IsUnseen(SDL_GetCurrentVideoDriver()))) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 ||
+        (!isDriverChosen && IsUnseen(SDL_GetCurrentVideoDriver()))) {
         SDL_Quit();
         throw std::runtime_error("there is no display to open a window on; start the game from a desktop");
     }
@@ -49,7 +50,8 @@ Window::Video::~Video() {
 }
 
 Window::Window(const Settings& settings)
-    : video(settings.applicationId), screenSize(settings.size ? *settings.size : LargestScreen()),
+    : video(settings.applicationId),
+      screenSize(settings.size ? *settings.size : LargestScreen()),
       window(settings.title.c_str(), screenSize, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI) {
     SDL_GL_SetSwapInterval(1);
     SDL_SetWindowMinimumSize(window.Handle(), std::min(screenSize.x, 180), std::min(screenSize.y, 320));

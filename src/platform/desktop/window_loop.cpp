@@ -11,7 +11,8 @@
 namespace cog {
 namespace {
 
-/// Returns false when it is time to quit. SDL reports SIGINT and SIGTERM as it does the closing of the window.
+/// Returns false when it is time to quit. SDL reports SIGINT and SIGTERM as it does the closing of the
+/// window.
 bool TakeEvents(InputTranslator& translator, const Window& window) {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT)

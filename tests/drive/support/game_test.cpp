@@ -40,7 +40,8 @@ void GameTest::WaitForWindow(std::string_view kind) {
 }
 
 void GameTest::WaitForScene(int index) {
-    WaitFor(fmt::format("scene {}", index), [&] { return session.Game().SceneIndex() == index && !See().loading; });
+    WaitFor(fmt::format("scene {}", index),
+            [&] { return session.Game().SceneIndex() == index && !See().loading; });
 }
 
 void GameTest::WaitFor(std::string_view what, const std::function<bool()>& condition) {

@@ -2,6 +2,7 @@
 
 #include "drive/look.h"
 #include "drive/session.h"
+#include "engine/injection/container.h"
 #include "engine/scene/component.h"
 #include "scenes/game_catalog.h"
 #include "support/logged_test.h"

@@ -4,10 +4,10 @@
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <ifaddrs.h>
 #include <net/if.h>
 
 #include <ctime>
-#include <ifaddrs.h>
 
 namespace cog {
 namespace {
