@@ -64,16 +64,16 @@ private:
 
 } // namespace
 
-void ReadLetters(std::string_view text, bool readsTags, std::vector<PlacedGlyph>& glyphs) {
+void ReadLetters(std::string_view text, const TextStyle& style, std::vector<PlacedGlyph>& glyphs) {
     glyphs.clear();
     OpenTags tags;
     while (!text.empty()) {
-        if (readsTags && tags.Take(text))
+        if (style.readsTags && tags.Take(text))
             continue;
         const char32_t letter = TakeLetter(text);
         if (letter < ' ' && letter != '\n')
             continue;
-        const float advance = letter == '\n' ? 0 : Font::Shared().Advance(letter);
+        const float advance = letter == '\n' ? 0 : Font::Shared().Advance(letter) + style.letterSpacing;
         glyphs.push_back({letter, {}, advance, tags.Innermost(), tags.IsInside()});
     }
 }

@@ -6,6 +6,6 @@ namespace cog {
 
 /// Replaces `glyphs` by the letters of `text`, measured and coloured but not yet placed. What only looks like
 /// a colour tag stays as letters.
-void ReadLetters(std::string_view text, bool readsTags, std::vector<PlacedGlyph>& glyphs);
+void ReadLetters(std::string_view text, const TextStyle& style, std::vector<PlacedGlyph>& glyphs);
 
 } // namespace cog

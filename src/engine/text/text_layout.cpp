@@ -83,12 +83,12 @@ float LargestFittingSize(std::span<const PlacedGlyph> letters, const TextStyle& 
 
 Vector2 TextLayout::Measure(std::string_view text, const TextStyle& style, float width) {
     static std::vector<PlacedGlyph> letters;
-    ReadLetters(text, style.readsTags, letters);
+    ReadLetters(text, style, letters);
     return BlockOf(letters, style, Room(style, width, style.size)).size * style.size;
 }
 
 void TextLayout::Set(std::string_view text, const TextStyle& style, Vector2 box) {
-    ReadLetters(text, style.readsTags, glyphs);
+    ReadLetters(text, style, glyphs);
     const float em = fontSize = LargestFittingSize(glyphs, style, box);
     const float room = Room(style, box.x, em);
     const float pitch = style.lineHeight * em;
@@ -101,7 +101,7 @@ void TextLayout::Set(std::string_view text, const TextStyle& style, Vector2 box)
     for (std::span<PlacedGlyph> rest = glyphs; !rest.empty(); middle -= pitch) {
         const Line line = FirstLine(rest, room);
         const float slack = box.x - (line.width + 2 * style.outline) * em;
-        end = {slack * style.alignment.x + style.outline * em, middle};
+        end = {slack * style.alignment.x + (style.outline + style.letterSpacing / 2) * em, middle};
         for (PlacedGlyph& glyph : rest.first(line.count)) {
             // Capitals and digits sit in the middle of the line, which is what looks centred on a button.
             glyph.origin = {end.x, middle - Font::capitalHeight * em / 2};

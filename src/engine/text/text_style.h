@@ -23,7 +23,8 @@ struct TextStyle {
     /// Whether `<color=green>` and `<color=#RRGGBB>` up to `</color>` colour the text. Switch it off for what
     /// a player typed.
     bool readsTags = true;
-    /// The distance between lines, in ems.
+    /// Extra room between letters, and the distance between lines, in ems.
+    float letterSpacing = 0;
     float lineHeight = 1.2f;
     /// The outline's reach beyond the letters, and how far its copy falls below them, in ems.
     float outline = 0;

@@ -46,19 +46,18 @@ void InputField::SetFocused(bool focused) {
 
 void InputField::OnEnable() {
     Show();
-    SetFocused(focusesOnEnable);
     ShowCaret();
 }
 
 void InputField::OnFrame() {
     const Input& input = Engine::Current().input;
+    Type(input.TypedText());
     if (isFocused && input.GetPointer().wasPressed)
         SetFocused(GetRect().ContainsWorldPoint(input.GetPointer().position));
     // Again after every tap, since the field that loses the focus may have switched typing off after this
     // one switched it on.
     if (isFocused && input.GetPointer().wasReleased)
         Engine::Current().platform.SetTextInput(true);
-    Type(input.TypedText());
     ShowCaret();
 }
 

@@ -21,8 +21,6 @@ public:
     UiRect* caret = nullptr;
     /// The most letters that can be typed; 0 for any number.
     int characterLimit = 0;
-    /// Whether it takes the focus whenever it is enabled.
-    bool focusesOnEnable = false;
     Event<const std::string&> onValueChanged;
     /// The enter key was pressed.
     Event<const std::string&> onSubmit;

@@ -30,10 +30,11 @@ void LayoutQueue::Mark(UiRect& rect) {
     UiRect* top = &rect;
     while (UiRect* above = GroupAbove(*top))
         top = above;
-    if (top->isQueued || (top == &rect && !EnabledOn<LayoutGroup>(rect) && !EnabledOn<SizeFitter>(rect)))
+    if (top == &rect && !EnabledOn<LayoutGroup>(rect) && !EnabledOn<SizeFitter>(rect))
         return;
-    top->isLayoutDirty = top->isQueued = true;
-    queue.emplace_back(top);
+    top->isLayoutDirty = true;
+    if (!std::exchange(top->isQueued, true))
+        queue.emplace_back(top);
 }
 
 void LayoutQueue::Flush() {
