@@ -10,11 +10,11 @@ namespace cog {
 void TrackRenderer::Draw(DrawList& list, const WorldView&) {
     if (!sprite || path.size() < 2)
         return;
-    const float beltWidth = width > 0 ? width : sprite.WorldSize().y;
+    const float beltWidth = width > 0 ? width : sprite.WorldSize().x;
     const float repeatLength = RepeatLength(beltWidth);
     if (!(repeatLength > 0))
         return;
-    const TextureRegion& region = list.RegionFor(sprite, beltWidth / sprite.Size().y);
+    const TextureRegion& region = list.RegionFor(sprite, beltWidth / sprite.Size().x);
 
     // An atlas cannot wrap, so each step is split wherever a repeat ends. `from` and `to` count repeats.
     float from = glm::fract(textureOffset);
@@ -25,9 +25,9 @@ void TrackRenderer::Draw(DrawList& list, const WorldView&) {
         for (float repeat = std::floor(from); repeat < to && from < to; ++repeat) {
             const auto corner = [&](float at, float across) {
                 const float t = (at - from) / (to - from);
-                const Vector2 offset = glm::mix(firstLeft, lastLeft, t) * beltWidth * (across - 0.5f);
+                const Vector2 offset = glm::mix(firstLeft, lastLeft, t) * beltWidth * (0.5f - across);
                 return QuadCorner{{glm::mix(Point(step), Point(step + 1), t) + offset, 0},
-                                  {at - repeat, across}};
+                                  {across, at - repeat}};
             };
             const float start = std::max(from, repeat);
             const float end = std::min(to, repeat + 1);
@@ -47,7 +47,7 @@ Vector2 TrackRenderer::LeftAt(std::size_t index) const {
 }
 
 float TrackRenderer::RepeatLength(float beltWidth) const {
-    const float natural = beltWidth * sprite.Size().x / sprite.Size().y;
+    const float natural = beltWidth * sprite.Size().y / sprite.Size().x;
     if (!isLoop)
         return natural;
     float length = 0;

@@ -9,14 +9,14 @@ namespace cog {
 /// Draws a belt along a path, with a sprite repeated from end to end that can be scrolled along it.
 class TrackRenderer : public WorldRenderer {
 public:
-    /// One repeat. Its x runs along the path, and its top is on the path's left.
+    /// One repeat. Its top points along the path.
     Sprite sprite;
     Color color;
     /// In the object's space. A curve is given as many short steps.
     std::vector<Vector2> path;
     /// Joins the last point to the first, and stretches the repeats a little so that a whole number fit.
     bool isLoop = false;
-    /// Across the belt; the sprite's own height when 0. A repeat keeps the sprite's proportions.
+    /// Across the belt; the sprite's own width when 0. A repeat keeps the sprite's proportions.
     float width = 0;
     /// In repeats. Raising it moves the pattern towards the path's start.
     float textureOffset = 0;

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+namespace cog {
+
+/// Times repeated work. Its median stands up to a busy machine far better than a mean.
+class Stopwatch {
+public:
+    template <class Work>
+    void Time(Work&& work) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
+        laps.push_back(taken.count());
+    }
+
+    /// In milliseconds.
+    double Median() {
+        std::ranges::sort(laps);
+        return laps.at(laps.size() / 2);
+    }
+
+private:
+    std::vector<double> laps;
+};
+
+} // namespace cog
