@@ -7,7 +7,7 @@
 #include <vector>
 
 // The names of an enumeration's members, for data files and messages. They are taken from the compiler, so
-// they cannot fall out of step. Only values from 0 to 1023 are seen, and a trailing `_` is dropped.
+// they cannot fall out of step. Only values from 0 to 2047 are seen, and a trailing `_` is dropped.
 
 namespace cog {
 
@@ -37,7 +37,7 @@ const char* EnumSignature(std::integer_sequence<int, Numbers...>) {
 template <class Enum>
 std::span<const EnumMember> EnumMembers() {
     static const std::vector<EnumMember> members =
-        detail::ParseEnumMembers(detail::EnumSignature<Enum>(std::make_integer_sequence<int, 1024>()));
+        detail::ParseEnumMembers(detail::EnumSignature<Enum>(std::make_integer_sequence<int, 2048>()));
     return members;
 }
 
