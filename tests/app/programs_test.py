@@ -20,7 +20,7 @@ class ProgramTest(unittest.TestCase):
 
     def setUp(self):
         self.home = Path(self.enterContext(tempfile.TemporaryDirectory()))
-        self.env = {"PATH": os.environ["PATH"], "HOME": str(self.home), "XDG_RUNTIME_DIR": str(self.home)}
+        self.env = {"PATH": os.environ["PATH"], "HOME": str(self.home)}
 
     def run_program(self, *command, script=""):
         return subprocess.run(

@@ -36,6 +36,7 @@ private:
 SceneObject& Plate(SceneObject& canvas, std::string name, float fromTop) {
     SceneObject& plate = canvas.AddChild(std::move(name));
     auto& image = plate.Add<Image>();
+    image.sprite = Sprite::White();
     image.color = {0.2f, 0.3f, 0.8f};
     image.GetRect().SetSize({200, 60});
     image.GetRect().SetAnchoredPosition({0, Canvas::referenceSize.y / 2 - fromTop});

@@ -9,9 +9,11 @@
 namespace cog {
 namespace {
 
-/// Where there is no display, SDL falls back on a driver that shows nothing.
-bool IsUnseen(std::string_view driver) {
-    return driver == "offscreen" || driver == "dummy" || driver == "evdev";
+/// Only those that show something: left to itself, SDL falls back on running unseen. Wayland's library prints
+/// a complaint of its own when it is tried outside a login session.
+const char* VisibleDrivers() {
+    return SDL_getenv("XDG_RUNTIME_DIR") || SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland,kmsdrm"
+                                                                          : "x11,kmsdrm";
 }
 
 /// The largest screen of 9 by 16 that fits the display.
@@ -35,9 +37,8 @@ Window::Video::Video(const std::string& applicationId) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
 
-    const bool isDriverChosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 ||
-        (!isDriverChosen && IsUnseen(SDL_GetCurrentVideoDriver()))) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, VisibleDrivers());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         SDL_Quit();
         throw std::runtime_error("there is no display to open a window on; start the game from a desktop");
     }
