@@ -79,11 +79,13 @@ TEST_F(SceneManagerTest, AwaitsItsObserversOneByOne) {
 
 TEST_F(SceneManagerTest, GoesOnPastObserversThatFailOrAreDestroyed) {
     AddWitness().fails = true;
-    LoadWitness& doomed = AddWitness();
+    LoadWitness& goneInItsTurn = AddWitness();
+    LoadWitness& goneBeforeItsTurn = AddWitness();
     loader->LoadSceneAsync(1);
-    doomed.DestroyComponent();
+    goneInItsTurn.DestroyComponent();
+    goneBeforeItsTurn.DestroyComponent();
     RunFrames(10);
-    EXPECT_EQ(log, "begin( unload 1 end1 ");
+    EXPECT_EQ(log, "begin( begin( unload 1 end1 ");
     EXPECT_EQ(TakeErrors().size(), 1);
 }
 
