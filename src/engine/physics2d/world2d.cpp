@@ -6,9 +6,6 @@
 namespace cog {
 namespace {
 
-constexpr int velocityIterations = 6;
-constexpr int positionIterations = 2;
-
 Body2D& OwnerOf(b2Fixture* fixture) {
     return *reinterpret_cast<Body2D*>(fixture->GetBody()->GetUserData().pointer);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// Brings in Box2D, so it is for this folder's sources only.
+// Brings in Box2D, so no header may include it.
 
 #include "engine/physics2d/body2d.h"
 #include "engine/runtime/layers.h"
@@ -21,6 +21,9 @@ inline Vector2 FromBox(b2Vec2 vector) {
 /// queued there and reported once it has returned.
 class World2D : public System, private b2ContactListener, private b2ContactFilter {
 public:
+    static constexpr int velocityIterations = 6;
+    static constexpr int positionIterations = 2;
+
     World2D();
     static World2D& Current();
 
