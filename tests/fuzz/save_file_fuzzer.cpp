@@ -17,7 +17,8 @@ struct Sample {
     std::int64_t time = 0;
 
     auto Fields() {
-        return std::array{Field{"kind", &kind}, Field{"flag", &flag}, Field{"count", &count}, Field{"time", &time}};
+        return std::array{Field{"kind", &kind}, Field{"flag", &flag}, Field{"count", &count},
+                          Field{"time", &time}};
     }
     bool operator==(const Sample&) const = default;
 };

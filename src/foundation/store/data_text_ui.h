@@ -13,7 +13,8 @@ public:
     void OnWake() override;
     void OnEnable() override;
     void OnStart() override { Refresh(); }
-    void Do(IOnChangeDataMain::Tag, DataMainPeremen key, const DataValue& oldValue, const DataValue& newValue) override;
+    void Do(IOnChangeDataMain::Tag, DataMainPeremen key, const DataValue& oldValue,
+            const DataValue& newValue) override;
 
     DataMainPeremen dataMainPeremen = DataMainPeremen::not_;
 

@@ -148,7 +148,8 @@ void ReadList(std::string_view file, const std::string& text, std::vector<Entry>
         for (const Json& json : list.get_ref<const Json::array_t&>())
             ReadEntry(json, entries.emplace_back());
     } catch (const std::exception& failure) {
-        throw TableError(file, entries.empty() ? "the list" : fmt::format("entry {}", entries.size()), failure.what());
+        throw TableError(file, entries.empty() ? "the list" : fmt::format("entry {}", entries.size()),
+                         failure.what());
     }
 }
 
@@ -156,7 +157,9 @@ void ReadList(std::string_view file, const std::string& text, std::vector<Entry>
 
 GameTables LoadTables(const std::function<std::string(const std::filesystem::path&)>& read) {
     GameTables tables;
-    const auto load = [&](const std::string& file, auto& entries) { ReadList(file, read("tables/" + file), entries); };
+    const auto load = [&](const std::string& file, auto& entries) {
+        ReadList(file, read("tables/" + file), entries);
+    };
     load("cards.json", tables.cards);
     load("cells.json", tables.cells);
     load("resources.json", tables.resources);

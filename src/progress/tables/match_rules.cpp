@@ -33,11 +33,13 @@ void CheckPrices(const CardTable& card) {
     require(prices <= 2, "a card shows at most two prices");
 
     const std::optional<Purse> purse = TutorialPurse(card.typeCard);
-    require(card.CardSaveBegin.isOpenCard == purse.has_value(), "exactly the tutorial's cards are open at first");
+    require(card.CardSaveBegin.isOpenCard == purse.has_value(),
+            "exactly the tutorial's cards are open at first");
     if (purse)
-        require(card.price_wood <= purse->wood && card.price_food <= purse->food && card.price_coin == 0 &&
-                    card.price_steel == 0 && card.price_gem == 0,
-                fmt::format("the tutorial can pay {} wood, {} food and nothing else", purse->wood, purse->food));
+        require(
+            card.price_wood <= purse->wood && card.price_food <= purse->food && card.price_coin == 0 &&
+                card.price_steel == 0 && card.price_gem == 0,
+            fmt::format("the tutorial can pay {} wood, {} food and nothing else", purse->wood, purse->food));
 }
 
 void CheckCard(const CardTable& card) {
@@ -65,29 +67,35 @@ void CheckCell(const CellTable& cell) {
     require(cell.isCellUnit == growsUnits && cell.plus_typeUnit == (growsUnits ? namesake : TypeUnit::not_),
             "a camp or tower, and nothing else, grows the unit of its own number");
     if (growsUnits)
-        require(cell.maxCountPlus == 3 && cell.maxLvl == 3, "it holds 3 units and reaches level 3, as its card says 3-5");
+        require(cell.maxCountPlus == 3 && cell.maxLvl == 3,
+                "it holds 3 units and reaches level 3, as its card says 3-5");
 
-    require(cell.isCellRes == !cell.plus_typeResS.empty() && std::ranges::count(cell.plus_typeResS, TypeRes::not_) == 0,
+    require(cell.isCellRes == !cell.plus_typeResS.empty() &&
+                std::ranges::count(cell.plus_typeResS, TypeRes::not_) == 0,
             "a field, and nothing else, yields resources");
     if (cell.isCellRes)
         require(cell.typeCell == TypeCell::Sea_Fish ? cell.maxCountPlus < 0 : cell.maxCountPlus > 0,
                 "fish are endless, and every other field has a stock");
 
-    const bool hasStock = (cell.isCellRes || cell.typeCell == TypeCell::Build_Turbine) && cell.maxCountPlus > 0;
-    require(hasStock || !cell.CellSaveBegin.isCanProkachka, "only a card whose level adds to a stock can be upgraded");
+    const bool hasStock =
+        (cell.isCellRes || cell.typeCell == TypeCell::Build_Turbine) && cell.maxCountPlus > 0;
+    require(hasStock || !cell.CellSaveBegin.isCanProkachka,
+            "only a card whose level adds to a stock can be upgraded");
     require(cell.CellSaveBegin.lvlCell == 1, "it starts at level 1");
 }
 
 void CheckUnit(const UnitTable& unit) {
     const Subject require{"units.json", EnumName(unit.typeUnit)};
-    require(unit.stat_damage > 0 && unit.stat_hp > 0 && unit.stat_HitsSecond > 0, "it has damage, health and speed");
+    require(unit.stat_damage > 0 && unit.stat_hp > 0 && unit.stat_HitsSecond > 0,
+            "it has damage, health and speed");
     require(unit.stat_CritChance == 0, "no hit is critical");
     require(unit.isLineForword + unit.isLineArcher + unit.isLineTower == 1, "it stands in one line");
 }
 
 void CheckResource(const ResTable& resource) {
     const Subject require = About(resource);
-    require(resource.mySprite && resource.typeUIFly != TypeUIFly::not_ && resource.typeUIFly_target != TypeUIFly_target::not_,
+    require(resource.mySprite && resource.typeUIFly != TypeUIFly::not_ &&
+                resource.typeUIFly_target != TypeUIFly_target::not_,
             "it has an icon, a fly and a counter to fly to");
 }
 

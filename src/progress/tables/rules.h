@@ -17,9 +17,15 @@ struct Subject {
     }
 };
 
-inline Subject About(const CardTable& card) { return {"cards.json", EnumName(card.typeCard)}; }
-inline Subject About(const CellTable& cell) { return {"cells.json", EnumName(cell.typeCell)}; }
-inline Subject About(const ResTable& resource) { return {"resources.json", EnumName(resource.typeRes)}; }
+inline Subject About(const CardTable& card) {
+    return {"cards.json", EnumName(card.typeCard)};
+}
+inline Subject About(const CellTable& cell) {
+    return {"cells.json", EnumName(cell.typeCell)};
+}
+inline Subject About(const ResTable& resource) {
+    return {"resources.json", EnumName(resource.typeRes)};
+}
 
 /// The table of a kind, once the set is known to be complete.
 template <class Table, class Kind>

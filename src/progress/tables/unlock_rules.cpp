@@ -16,16 +16,25 @@ int ResourceMilestone(TypeRes resource) {
     }
 }
 
-int OpensAt(const CardTable& card) { return card.CardSaveBegin.isOpenCard ? atFirst : card.experienceForOpen; }
-int OpensAt(const CellTable& cell) { return cell.CellSaveBegin.isOpenCell ? atFirst : cell.experienceForOpen; }
-int OpensAt(const ResTable& resource) { return resource.ResSaveBegin.isOpenRes ? atFirst : resource.experienceForOpen; }
+int OpensAt(const CardTable& card) {
+    return card.CardSaveBegin.isOpenCard ? atFirst : card.experienceForOpen;
+}
+int OpensAt(const CellTable& cell) {
+    return cell.CellSaveBegin.isOpenCell ? atFirst : cell.experienceForOpen;
+}
+int OpensAt(const ResTable& resource) {
+    return resource.ResSaveBegin.isOpenRes ? atFirst : resource.experienceForOpen;
+}
 
 /// The cell that a card is played on, where that has to be unlocked first.
 TypeCell GroundOf(TypeCard card) {
     using enum TypeCard;
     switch (card) {
-    case Sea_Beacon: case Sea_Fish: case Sea_Mine: return TypeCell::Sea;
-    case Res_Tree_2: case Res_Tree_3: return TypeCell::Res_Tree;
+    case Sea_Beacon:
+    case Sea_Fish:
+    case Sea_Mine: return TypeCell::Sea;
+    case Res_Tree_2:
+    case Res_Tree_3: return TypeCell::Res_Tree;
     case Res_Wheat_2: return TypeCell::Res_Wheat;
     default: return TypeCell::Empty_Grass;
     }
@@ -62,10 +71,13 @@ void CheckCardNeeds(const GameTables& tables, const CardTable& card) {
     const Subject require = About(card);
     const int opens = OpensAt(card);
     require(opens != neverOpens, "every card opens some time");
-    require(card.typeCell == TypeCell::not_ || OpensAt(tables, card.typeCell) == opens, "it opens together with its cell kind");
-    require(OpensAt(tables, GroundOf(card.typeCard)) <= opens, "it opens no sooner than the cell it is played on");
+    require(card.typeCell == TypeCell::not_ || OpensAt(tables, card.typeCell) == opens,
+            "it opens together with its cell kind");
+    require(OpensAt(tables, GroundOf(card.typeCard)) <= opens,
+            "it opens no sooner than the cell it is played on");
     for (const ResTable& resource : tables.resources)
-        require(card.Price(resource.typeRes) == 0 || OpensAt(resource) <= opens, "it opens no sooner than the resources it costs");
+        require(card.Price(resource.typeRes) == 0 || OpensAt(resource) <= opens,
+                "it opens no sooner than the resources it costs");
 }
 
 void CheckUpgrade(const GameTables& tables, const Upgrade& upgrade) {
@@ -76,7 +88,8 @@ void CheckUpgrade(const GameTables& tables, const Upgrade& upgrade) {
     const auto opensWithCard = [&](const Upgrade& other) {
         return other.card == upgrade.card && OpensAt(tables, other.to) == OpensAt(card);
     };
-    About(card)(std::ranges::any_of(upgrades, opensWithCard), "it opens together with a kind that it upgrades to");
+    About(card)(std::ranges::any_of(upgrades, opensWithCard),
+                "it opens together with a kind that it upgrades to");
 }
 
 void CheckResourceOpening(const GameTables& tables, const ResTable& resource) {
