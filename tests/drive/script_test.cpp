@@ -2,6 +2,10 @@
 #include "drive/support/game_test.h"
 #include "drive/widget_scene.h"
 #include "engine/core/log.h"
+#include "feedback/windows/wind_manager.h"
+#include "foundation/loading/scene_manager.h"
+#include "foundation/store/data_main_manager.h"
+#include "scenes/surviving/surviving_context.h"
 
 #include <nlohmann/json.hpp>
 
@@ -39,6 +43,40 @@ TEST_F(ScriptTest, LookTellsWhatIsWhereFromTheTopLeft) {
     ASSERT_EQ(look["texts"].size(), 2u);
     EXPECT_EQ(look["texts"][1]["text"], "started");
     EXPECT_NEAR(look["texts"][1]["rect"][1].get<int>(), 500, 30);
+}
+
+TEST_F(ScriptTest, LookNamesTheOpenWindowsAndSeesTheLoadingCover) {
+    const auto scene = [](SceneObject& root) {
+        root.Add<SceneStateManager>();
+        root.Add<WindMetaMM>();
+        for (const TypeWindMeta kind : {TypeWindMeta::Wind_Chest, TypeWindMeta::NoInter}) {
+            SceneObject& window = root.AddChild("Window");
+            window.MakeContext();
+            window.Add<SceneState>();
+            window.Add<WindMetaOne_Std>().typeWindMeta = kind;
+        }
+    };
+    Start({SurvivingContext(), {{"Windows", scene}, {"Next"}}});
+    Service<WindMetaMM>().Init();
+    Service<WindMetaMM>().OpenWind(TypeWindMeta::NoInter);
+    EXPECT_EQ(Run("look").at(0)["windows"], json::array({"NoInter"}));
+
+    Service<ISceneManager>().LoadSceneAsync(1);
+    const json answers = Run("wait 0.5\nlook\nwait 2\nlook");
+    EXPECT_EQ(answers[1]["loading"], true);
+    EXPECT_EQ(answers[3]["loading"], false);
+    EXPECT_EQ(answers[3]["scene"], 1);
+}
+
+TEST_F(ScriptTest, StoreListsEveryKeyAndOutlastsARestart) {
+    const SceneCatalog catalog{SurvivingContext(), {{"Empty"}}};
+    Start(catalog);
+    session.RunFrames();
+    Service<IDataMainManager>().SetDataMain(DataMainPeremen::nLevel, 7, true);
+    Start(catalog);
+    const json store = Run("store").at(0)["store"];
+    EXPECT_EQ(store.size(), DataMain::dictionary().size());
+    EXPECT_EQ(store["nLevel"], 7);
 }
 
 TEST_F(ScriptTest, TheFingerAndTheKeyboardReachTheWidgets) {

@@ -1,10 +1,12 @@
 #include "drive/look.h"
 
 #include "drive/session.h"
+#include "engine/core/enum_names.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/inspection.h"
+#include "feedback/windows/wind.h"
 #include "foundation/loading/loading_screen.h"
 
 #include <algorithm>
@@ -21,6 +23,13 @@ const T* FirstThat(const std::vector<T>& items, const Test& test) {
 bool IsCovered(const SceneObject& root) {
     const auto* cover = root.FindInChildren<LoadingScreen>();
     return cover && cover->image->color.a > 0;
+}
+
+template <class Window, class Kind>
+void AddOpenWindows(const SceneObject& scene, Kind Window::* kind, std::vector<std::string>& names) {
+    for (const Window* window : scene.FindAllInChildren<Window>(Search::All))
+        if (window->IsOpenWind())
+            names.emplace_back(EnumName(window->*kind));
 }
 
 } // namespace
@@ -40,6 +49,8 @@ const Look::Button* Look::FindButton(std::string_view nameOrText) const {
 
 Look LookAt(Session& session) {
     Look look{.scene = session.Game().SceneIndex(), .loading = IsCovered(session.Game().Root())};
+    AddOpenWindows(session.Game().Scene(), &AbstractWind::typeWind, look.windows);
+    AddOpenWindows(session.Game().Scene(), &WindMetaOne::typeWindMeta, look.windows);
     for (const SeenText& seen : VisibleTexts())
         look.texts.push_back({seen.text->GetText(), session.Flipped(seen.rect)});
     for (const SeenButton& seen : ReachableButtons())
