@@ -22,6 +22,13 @@ public:
     /// This object's own mesh, copied from the shared one on first use. It lives as long as the holder.
     Mesh& OwnMesh() { return own ? *own : own.emplace(GetMesh()); }
 
+    /// Shows this mesh from now on, also when the object has one of its own.
+    void SetMesh(std::shared_ptr<const Mesh> mesh) {
+        sharedMesh = std::move(mesh);
+        if (own)
+            *own = sharedMesh ? *sharedMesh : Mesh();
+    }
+
 private:
     std::optional<Mesh> own;
 };

@@ -1,7 +1,9 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/mesh/primitives.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/scroll_view.h"
+#include "foundation/behaviours/mesh_randomizers.h"
 #include "foundation/behaviours/movers.h"
 #include "foundation/behaviours/on_awake.h"
 #include "foundation/behaviours/randomizers.h"
@@ -59,6 +61,24 @@ TEST_F(BehavioursTest, RandomizersActOnceAndLeave) {
     EXPECT_LT(object.Up().y, 1);
     EXPECT_FALSE(object.GetInChildren<SpriteRenderer>().flipY);
     EXPECT_TRUE(object.Components().empty());
+}
+
+TEST_F(BehavioursTest, AModelGetsAnotherMeshAndMaterial) {
+    const auto box = std::make_shared<const Mesh>(primitives::Box());
+    const SharedMaterial kept = MakeMaterial();
+    const SharedMaterial red = MakeMaterial(colors::red);
+    SceneObject& object = Start([&](SceneObject& root) {
+        SceneObject& model = root.AddChild("Model");
+        AddMesh(model, {}).SetMaterials({kept, kept});
+        model.Get<MeshHolder>().OwnMesh();
+        root.Add<MeshRand>().MeshS = {box};
+        auto& random = root.Add<MaterialRand>();
+        random.nMaterial = 1;
+        random.otherMaterials = {red};
+    });
+    const auto& renderer = object.GetInChildren<MeshRenderer>();
+    EXPECT_EQ(renderer.GetMesh().vertices, box->vertices);
+    EXPECT_EQ(renderer.Materials(), (MaterialList{kept, red}));
 }
 
 TEST_F(BehavioursTest, AtMostOneRandomChildShows) {
