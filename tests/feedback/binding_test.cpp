@@ -16,8 +16,10 @@ TEST_F(BindingTest, IndexesCountWithinEachTypeAndMisfitsThrow) {
     Slider& bar = ProgressBar(scene, "Bar", Hue::Green, Stretch());
     Image& image = Picture(scene, "Image", {}, Stretch(), {1, 0.5f, 0, 1});
     auto& element = scene.Add<UIElemExtension>();
-    element.shablonS = {Shablon::ForText(In::Float, text), Shablon::ForText(In::Int, text), Shablon::ForSlider(In::Float, bar),
-                        Shablon::ForImage(In::Float, image, UIElemExtension::TypeChangeImage::color), Shablon::ForText(In::Sprite_img, text)};
+    element.shablonS = {Shablon::ForText(In::Float, text), Shablon::ForText(In::Int, text),
+                        Shablon::ForSlider(In::Float, bar),
+                        Shablon::ForImage(In::Float, image, UIElemExtension::TypeChangeImage::color),
+                        Shablon::ForText(In::Sprite_img, text)};
     element.Init();
 
     element.UpdateParam(3.5f, 0);
@@ -41,7 +43,8 @@ TEST_F(BindingTest, TheLevelLineShowsTheLevelWithinItsBlockOfFive) {
         std::size_t current;
         const char* firstText;
         const char* picture;
-    } cases[] = {{1, 0, "1", "hand/up"}, {5, 4, "1", "hand/up"}, {6, 0, "6", "hand/ring"}, {23, 2, "21", "hand/ring"}};
+    } cases[] = {
+        {1, 0, "1", "hand/up"}, {5, 4, "1", "hand/up"}, {6, 0, "6", "hand/ring"}, {23, 2, "21", "hand/ring"}};
 
     for (const auto& [level, current, firstText, picture] : cases) {
         SCOPED_TRACE(level);
@@ -72,7 +75,8 @@ TEST_F(BindingTest, TheLevelLineShowsTheLevelWithinItsBlockOfFive) {
 TEST_F(BindingTest, AStoreTextFollowsItsOwnKeyOnly) {
     Stage([](SceneObject& scene) {
         scene.Add<DataMainManager>();
-        Caption(scene, "Gems", "", font::body).Object().Add<UI_tmp>().dataMainPeremen = DataMainPeremen::META_Gem;
+        Caption(scene, "Gems", "", font::body).Object().Add<UI_tmp>().dataMainPeremen =
+            DataMainPeremen::META_Gem;
         Caption(scene, "Level", "", font::body).Object().Add<UI_nLevel>();
     });
     auto& store = engine->Scene().Get<DataMainManager>();

@@ -21,7 +21,8 @@ using CoinsTest = FeedbackTest;
 TEST_F(CoinsTest, ACoinWaitsUnseenSpreadsAndReturnsToThePoolAfterEitherFlight) {
     Stage([](SceneObject& scene) {
         scene.Add<Timings>();
-        theme::ScreenCanvas(scene, "Coins", 0).Object().Add<WinCoinFactory>().prefab = {"Coin", [](SceneObject& coin) { coin.Add<WinCoin>(); }};
+        theme::ScreenCanvas(scene, "Coins", 0).Object().Add<WinCoinFactory>().prefab = {
+            "Coin", [](SceneObject& coin) { coin.Add<WinCoin>(); }};
     });
     auto& factory = engine->Scene().Context().Resolve<WinCoin::Factory>();
     WinCoin& coin = factory.Create();

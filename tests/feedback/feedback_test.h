@@ -33,7 +33,9 @@ protected:
 
     /// Pushes a new state over all others and lets the stack notice.
     void Cover() {
-        stack->Push(engine->Scene().AddChild("Cover", [](SceneObject& cover) { theme::MakeLayer(cover); }).Get<SceneState>());
+        stack->Push(engine->Scene()
+                        .AddChild("Cover", [](SceneObject& cover) { theme::MakeLayer(cover); })
+                        .Get<SceneState>());
         RunFrames();
     }
 

@@ -12,7 +12,8 @@ protected:
         Stage([&](SceneObject& scene) {
             manager = &scene.AddChild("Flies").Add<UIFlyManager>();
             SceneObject& canvas = MakeLayer(manager->Object().AddChild("State")).canvas.Object();
-            manager->listFlyTarget = {{TypeUIFly_target::Target_Res_Coin, &Node(canvas, "Counter", Top({}, {20, 20}))}};
+            manager->listFlyTarget = {
+                {TypeUIFly_target::Target_Res_Coin, &Node(canvas, "Counter", Top({}, {20, 20}))}};
             canvas.AddChild("Coin", [](SceneObject& coin) {
                 Sized({24, 24}).ApplyTo(coin);
                 Picture(coin, "Icon", "shapes/gear", Stretch(), palette::gold);
@@ -26,7 +27,10 @@ protected:
     /// A hop, a pause and a flight to the counter: 1.1 s in all.
     std::shared_ptr<FlyScript> Coins(int count) {
         auto fly = manager->CreateFly(TypeUIFly::Res_Coin);
-        fly->DoShow__mir({}).DoFlyRandom(0.5f, 0.05f, 0.1f).DoDelay(0.1f).DoFlyTarget_pixel(0.5f, TypeUIFly_target::Target_Res_Coin);
+        fly->DoShow__mir({})
+            .DoFlyRandom(0.5f, 0.05f, 0.1f)
+            .DoDelay(0.1f)
+            .DoFlyTarget_pixel(0.5f, TypeUIFly_target::Target_Res_Coin);
         fly->countFly = count;
         fly->callback = [this] { ++arrivals; };
         return fly;
@@ -50,17 +54,20 @@ TEST_F(FlyTest, CopiesOutgrowThePoolHopApartAndArriveWithOneCallback) {
     RunSeconds(0.55f);
     SaveScreenshot("feedback_fly");
     for (const IFlyElem* coin : coins)
-        EXPECT_THAT(glm::distance(Vector2(coin->GetObject().Position()), ScreenSize() / 2.0f), testing::AllOf(testing::Ge(47.9f), testing::Le(96.1f)));
+        EXPECT_THAT(glm::distance(Vector2(coin->GetObject().Position()), ScreenSize() / 2.0f),
+                    testing::AllOf(testing::Ge(47.9f), testing::Le(96.1f)));
     EXPECT_NE(coins[0]->GetObject().Position(), coins[1]->GetObject().Position());
 
     RunSeconds(0.7f);
     EXPECT_EQ(arrivals, 1);
-    EXPECT_THAT(coins[0]->GetObject().Position(), IsAt(counter)) << "where the counter was when the step was added";
+    EXPECT_THAT(coins[0]->GetObject().Position(), IsAt(counter))
+        << "where the counter was when the step was added";
     EXPECT_TRUE(fly.expired());
     EXPECT_FALSE(IsPushed("Flies"));
 
     Coins(1)->Play_andDestroy();
-    EXPECT_EQ(InFlight().at(0)->GetObject().GetInChildren<Image>().color.a, 1) << "a faded element is restored";
+    EXPECT_EQ(InFlight().at(0)->GetObject().GetInChildren<Image>().color.a, 1)
+        << "a faded element is restored";
 }
 
 TEST_F(FlyTest, TheStateReturnsToTheTopWithEachElementAndLeavesWithTheLast) {

@@ -12,13 +12,15 @@ protected:
     FollowersTest() {
         Stage([&](SceneObject& scene) {
             manager = &scene.AddChild("Followers").Add<UIFollowerManager>();
-            MakeLayer(manager->Object().AddChild("State")).canvas.Object().AddChild("Label", [](SceneObject& label) {
-                auto& element = label.Add<OneFollowerElem>();
-                element._typeUIFollower = kind;
-                element._countPool = 1;
-                element._offsetMir = {0, 1, 0};
-                element.BindText(Caption(label, "Text", "", font::body));
-            });
+            MakeLayer(manager->Object().AddChild("State"))
+                .canvas.Object()
+                .AddChild("Label", [](SceneObject& label) {
+                    auto& element = label.Add<OneFollowerElem>();
+                    element._typeUIFollower = kind;
+                    element._countPool = 1;
+                    element._offsetMir = {0, 1, 0};
+                    element.BindText(Caption(label, "Text", "", font::body));
+                });
         });
     }
 

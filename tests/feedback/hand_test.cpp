@@ -9,7 +9,9 @@ const Vector2 to{400, 600};
 
 class HandTest : public FeedbackTest {
 protected:
-    HandTest() { Stage([&](SceneObject& scene) { hand = &AddHandPointers(scene); }); }
+    HandTest() {
+        Stage([&](SceneObject& scene) { hand = &AddHandPointers(scene); });
+    }
 
     std::size_t PicturesShown() { return hand->Object().FindAllInChildren<Image>().size(); }
 

@@ -15,7 +15,8 @@ protected:
     Hint& StageHint(const std::function<void(Hint&, Image& mark)>& wire) {
         Stage([&](SceneObject& scene) {
             SceneObject& object = scene.AddChild("Hint");
-            wire(object.Add<Hint>(), Plate(MakeLayer(object.AddChild("State")).canvas, "Mark", {}, At({0, 0}, {}, {9, 9})));
+            wire(object.Add<Hint>(),
+                 Plate(MakeLayer(object.AddChild("State")).canvas, "Mark", {}, At({0, 0}, {}, {9, 9})));
         });
         return Named("Hint").Get<Hint>();
     }
@@ -43,14 +44,16 @@ TEST_F(HintsTest, TravellingHintsPushOnceAndASingleMoveHidesItself) {
     EXPECT_THAT(Named("Mark").Position(), IsAt(Vector2(360, 480)));
     EXPECT_EQ(stack->CurrentState(), &engine->Scene().Get<SceneState>());
 
-    auto& target = StageHint<MoveTargetUIManager>([](auto& hint, Image& mark) { hint.ui_hand = &mark.GetRect(); });
+    auto& target =
+        StageHint<MoveTargetUIManager>([](auto& hint, Image& mark) { hint.ui_hand = &mark.GetRect(); });
     target.ShowMove({}, {5, 0, 0});
     RunSeconds(1.75f);
     EXPECT_THAT(Named("Mark").Position(), IsAt(Vector2(360, 480))) << "in the pause of the second pass";
 }
 
 TEST_F(HintsTest, OneBlinkRunsWhileHiddenAndTheOtherOnlyWhileShown) {
-    auto& one = StageHint<OneTapUIManager>([](auto& hint, Image& mark) { hint.GOB_tapL = hint.GOB_tapR = &mark.Object(); });
+    auto& one = StageHint<OneTapUIManager>(
+        [](auto& hint, Image& mark) { hint.GOB_tapL = hint.GOB_tapR = &mark.Object(); });
     one.Tab_L();
     RunFrames();
     EXPECT_FALSE(MarkShows());
@@ -69,7 +72,8 @@ TEST_F(HintsTest, OneBlinkRunsWhileHiddenAndTheOtherOnlyWhileShown) {
 }
 
 TEST_F(HintsTest, ATargetMarkFlashesUnlessSwitchedOff) {
-    auto& hint = StageHint<TapTargetUIManager>([](auto& each, Image& mark) { each.target = &mark.GetRect(); });
+    auto& hint =
+        StageHint<TapTargetUIManager>([](auto& each, Image& mark) { each.target = &mark.GetRect(); });
     hint.TabOne(Vector2(30, 40));
     RunSeconds(0.3f);
     EXPECT_TRUE(MarkShows());

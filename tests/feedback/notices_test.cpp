@@ -28,7 +28,8 @@ protected:
 
     bool IsFullyShown() {
         const SceneObject& object = notice->Object();
-        return object.IsActive() && object.LocalScale() == Vector3(1) && object.Get<CanvasGroup>().alpha == 1 &&
+        return object.IsActive() && object.LocalScale() == Vector3(1) &&
+               object.Get<CanvasGroup>().alpha == 1 &&
                glm::distance(Vector2(object.Position()), ScreenSize() / 2.0f) < 0.5f;
     }
 

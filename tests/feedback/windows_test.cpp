@@ -19,7 +19,8 @@ class WindowsTest : public FeedbackTest {
 protected:
     void StageWindow() {
         Stage([&](SceneObject& scene) {
-            Button& open = TextButton(ScreenCanvas(scene, "Screen", 0), "Open", "Open", Hue::Green, Bottom({0, 20}, {120, 43}));
+            Button& open = TextButton(ScreenCanvas(scene, "Screen", 0), "Open", "Open", Hue::Green,
+                                      Bottom({0, 20}, {120, 43}));
             open.Object().Add<ButtonWindOpen>().typeWind = TypeWind::std;
             manager = &scene.AddChild("Windows").Add<WindManager>();
             SceneObject& object = manager->Object().AddChild("Window");

@@ -33,14 +33,14 @@ private:
 
 } // namespace
 
-Picture TakePicture() {
+Screenshot TakePicture() {
     return SharedRenderer::Get().Capture();
 }
 
-Picture SaveScreenshot(std::string_view name) {
+Screenshot SaveScreenshot(std::string_view name) {
     const std::filesystem::path folder = ProgramFolder() / "screenshots";
     std::filesystem::create_directories(folder);
-    Picture picture = TakePicture();
+    Screenshot picture = TakePicture();
     picture.SavePng(folder / fmt::format("{}.png", name));
     return picture;
 }

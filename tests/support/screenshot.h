@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/gl/picture.h"
+#include "platform/gl/screenshot.h"
 
 #include <string_view>
 
@@ -8,9 +8,9 @@
 
 namespace cog {
 
-Picture TakePicture();
+Screenshot TakePicture();
 /// Also keeps the picture, for a person to look at, as `screenshots/<name>.png` beside the test program.
-Picture SaveScreenshot(std::string_view name);
+Screenshot SaveScreenshot(std::string_view name);
 int CountDrawCalls();
 
 } // namespace cog

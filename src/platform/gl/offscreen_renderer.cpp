@@ -26,9 +26,9 @@ void OffscreenRenderer::Draw(const DrawList& list) {
     glFinish();
 }
 
-Picture OffscreenRenderer::Capture() {
+Screenshot OffscreenRenderer::Capture() {
     renderer.DrawFrame(size);
-    return Picture(size);
+    return Screenshot(size);
 }
 
 } // namespace cog

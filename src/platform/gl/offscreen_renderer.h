@@ -2,7 +2,7 @@
 
 #include "platform/gl/gl_renderer.h"
 #include "platform/gl/gl_window.h"
-#include "platform/gl/picture.h"
+#include "platform/gl/screenshot.h"
 
 namespace cog {
 
@@ -16,7 +16,7 @@ public:
     /// Draws a list and waits until it is done, so that the call can be timed.
     void Draw(const DrawList& list);
     /// Draws the running engine's frame and reads it back.
-    Picture Capture();
+    Screenshot Capture();
 
     Vector2Int Size() const { return size; }
     /// Of the last frame.

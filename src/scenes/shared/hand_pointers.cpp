@@ -39,9 +39,10 @@ UiRect& Trail(Parent parent, std::string name) {
 }
 
 void TapPointer(SceneObject& pointer) {
-    static const AnimationClip tap = AnimationClip::Loop(1.2f)
-                                         .Scale("Hand", {{0, 1.1f}, {0.3f, 0.85f}, {0.5f, 0.85f}, {0.8f, 1.1f}})
-                                         .Scale("Ring", {{0, 0}, {0.3f, 0}, {0.7f, 1.1f}, {0.9f, 0}});
+    static const AnimationClip tap =
+        AnimationClip::Loop(1.2f)
+            .Scale("Hand", {{0, 1.1f}, {0.3f, 0.85f}, {0.5f, 0.85f}, {0.8f, 1.1f}})
+            .Scale("Ring", {{0, 0}, {0.3f, 0}, {0.7f, 1.1f}, {0.9f, 0}});
     CanvasPoint().ApplyTo(pointer);
     Ring(pointer);
     Hand(pointer, "Hand", "hand/up");

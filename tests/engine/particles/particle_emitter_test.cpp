@@ -70,7 +70,7 @@ TEST_F(ParticleEmitterTest, DrawsEachParticleTurnedToItsMotion) {
     RunSeconds(0.25f);
 
     // The square stands on a corner, so it reaches further up than it would unturned, and less far aslant.
-    const Picture picture = TakePicture();
+    const Screenshot picture = TakePicture();
     const Vector3 centre = Vector3(1, 1, 0) * 5.0f / std::sqrt(2.0f);
     EXPECT_EQ(picture.At(Vector2(camera.WorldToScreen(centre + Vector3(0, 2.5f, 0)))), colors::red);
     EXPECT_EQ(picture.At(Vector2(camera.WorldToScreen(centre + Vector3(1.8f, 1.8f, 0)))), colors::black);

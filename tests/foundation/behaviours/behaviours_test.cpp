@@ -54,7 +54,7 @@ TEST_F(BehavioursTest, RandomizersActOnceAndLeave) {
         scale.randMinMax = {3, 4};
         root.Add<RandomRot>().rotZ = true;
         root.Add<RandomSpritFlip>().isX = true;
-        root.AddChild("Picture").Add<SpriteRenderer>();
+        root.AddChild("Screenshot").Add<SpriteRenderer>();
     });
     EXPECT_NEAR(object.LocalScale().y, 3.5f, 0.5f);
     EXPECT_NEAR(object.Forward().z, 1, 1e-5f);

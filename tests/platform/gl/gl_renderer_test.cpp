@@ -18,7 +18,7 @@ protected:
 
     Color ColorAt(Vector2Int screenPixel) {
         renderer.Draw(list);
-        return Picture(drawable).At(screenPixel * 2 + Vector2Int(100, 0));
+        return Screenshot(drawable).At(screenPixel * 2 + Vector2Int(100, 0));
     }
 
     static TextureRegion WriteBlock(GlyphPage& page, Vector2Int at, std::uint8_t coverage) {
@@ -79,7 +79,7 @@ TEST_F(GlRendererTest, PagesKeepTheirPixelsWhileOthersComeAndGo) {
 }
 
 TEST_F(GlRendererTest, PictureThatCannotBeSavedIsAnError) {
-    EXPECT_THROW(Picture(drawable).SavePng("/dev/full"), std::runtime_error);
+    EXPECT_THROW(Screenshot(drawable).SavePng("/dev/full"), std::runtime_error);
 }
 
 } // namespace

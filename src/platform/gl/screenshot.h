@@ -9,10 +9,10 @@
 namespace cog {
 
 /// The pixels of a drawn frame.
-class Picture {
+class Screenshot {
 public:
     /// Copies them from the bound framebuffer.
-    explicit Picture(Vector2Int size);
+    explicit Screenshot(Vector2Int size);
 
     Vector2Int Size() const { return size; }
     /// The colour of a pixel, with y up. Throws when it is outside.

@@ -1,4 +1,4 @@
-#include "platform/gl/picture.h"
+#include "platform/gl/screenshot.h"
 
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
@@ -14,18 +14,18 @@ constexpr int channels = 4;
 
 } // namespace
 
-Picture::Picture(Vector2Int size) : size(size), bytes(size.x * size.y * channels) {
+Screenshot::Screenshot(Vector2Int size) : size(size), bytes(size.x * size.y * channels) {
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
 }
 
-Color Picture::At(Vector2Int pixel) const {
+Color Screenshot::At(Vector2Int pixel) const {
     if (!Rect{{}, size}.Contains(pixel))
         throw std::out_of_range(fmt::format("the picture has no pixel ({}, {})", pixel.x, pixel.y));
     const std::uint8_t* rgb = &bytes[(pixel.y * size.x + pixel.x) * channels];
     return Color::Hex(rgb[0] << 16 | rgb[1] << 8 | rgb[2]);
 }
 
-void Picture::SavePng(const std::filesystem::path& file) const {
+void Screenshot::SavePng(const std::filesystem::path& file) const {
     // Through a stream of our own, because stb does not notice a write that fails.
     std::ofstream stream(file, std::ios::binary);
     const auto write = [](void* target, void* data, int length) {
