@@ -123,7 +123,9 @@ TEST_F(ScriptTest, ShotAndBenchDraw) {
     EXPECT_GT(std::filesystem::file_size(file), 1000u);
     EXPECT_EQ(bench["frames"], 30);
     EXPECT_EQ(bench["draw_calls"], 1);
+#if !__has_feature(address_sanitizer) // Which counts the graphics driver's too.
     EXPECT_EQ(bench["allocations"], 0);
+#endif
     EXPECT_GT(bench["draw_ms"]["median"], 0);
 }
 
