@@ -1,6 +1,6 @@
 #include "bare_batch.h"
 
-#include "engine/graphics/atlas_format.h"
+#include "engine/graphics/baked_format.h"
 
 #include <GLES3/gl3.h>
 
@@ -22,18 +22,16 @@ in vec2 uv;
 out vec4 result;
 void main() { result = texture(image, uv); })";
 
-GLuint LoadTexture(TexturePage& page) {
-    constexpr int side = atlas::pageSides.front();
+GLuint LoadTexture(Texture& source) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, side, side);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    page.SendAll(side, [](const PixelPatch& patch) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, patch.at.x, patch.at.y, patch.size.x, patch.size.y, GL_RGBA,
-                        GL_UNSIGNED_BYTE, patch.pixels.data());
+    source.SendAll(baked::scales.front(), [](const PixelPatch& whole) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, whole.size.x, whole.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     whole.pixels.data());
     });
     return texture;
 }
@@ -41,9 +39,7 @@ GLuint LoadTexture(TexturePage& page) {
 } // namespace
 
 BareBatch::BareBatch(Sprite sprite, int mostQuads)
-    : program(vertexShader, fragmentShader),
-      uv(sprite.Region().uv),
-      texture(LoadTexture(*sprite.Region().page)) {
+    : program(vertexShader, fragmentShader), texture(LoadTexture(*sprite.Region().texture)) {
     glGenVertexArrays(1, &vertexArray);
     glBindVertexArray(vertexArray);
     glGenBuffers(1, &vertexBuffer);
@@ -62,10 +58,10 @@ BareBatch::BareBatch(Sprite sprite, int mostQuads)
 }
 
 void BareBatch::Add(const Rect& rect) {
-    vertices.emplace_back(rect.min.x, rect.min.y, uv.min.x, uv.max.y);
-    vertices.emplace_back(rect.max.x, rect.min.y, uv.max.x, uv.max.y);
-    vertices.emplace_back(rect.max.x, rect.max.y, uv.max.x, uv.min.y);
-    vertices.emplace_back(rect.min.x, rect.max.y, uv.min.x, uv.min.y);
+    vertices.emplace_back(rect.min.x, rect.min.y, 0, 1);
+    vertices.emplace_back(rect.max.x, rect.min.y, 1, 1);
+    vertices.emplace_back(rect.max.x, rect.max.y, 1, 0);
+    vertices.emplace_back(rect.min.x, rect.max.y, 0, 0);
 }
 
 void BareBatch::Draw() {

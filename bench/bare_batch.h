@@ -20,7 +20,6 @@ public:
 
 private:
     GlProgram program;
-    Rect uv;
     unsigned texture = 0;
     unsigned vertexArray = 0;
     unsigned vertexBuffer = 0;

@@ -23,14 +23,14 @@ endforeach()
 
 add_subdirectory(tools/bake)
 file(GLOB_RECURSE drawings CONFIGURE_DEPENDS assets/art/*.svg)
-# Rewritten only when it differs, so that removing a drawing bakes the atlas again too.
+# Rewritten only when it differs, so that removing a drawing runs the baker too.
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/drawings.txt CONTENT "${drawings}")
-add_custom_command(OUTPUT ${COGFIELD_ASSETS}/atlas/index.txt
+add_custom_command(OUTPUT ${COGFIELD_ASSETS}/sprites/index.txt
   DEPENDS cogfield-bake ${drawings} ${PROJECT_BINARY_DIR}/drawings.txt
-  COMMAND cogfield-bake ${PROJECT_SOURCE_DIR}/assets/art ${COGFIELD_ASSETS}/atlas ${PROJECT_BINARY_DIR}/bake-cache
+  COMMAND cogfield-bake ${PROJECT_SOURCE_DIR}/assets/art ${COGFIELD_ASSETS}/sprites
   COMMENT "Baking the sprites")
 
-add_custom_command(OUTPUT ${COGFIELD_ASSETS}/contents.txt DEPENDS ${shipped} ${COGFIELD_ASSETS}/atlas/index.txt
+add_custom_command(OUTPUT ${COGFIELD_ASSETS}/contents.txt DEPENDS ${shipped} ${COGFIELD_ASSETS}/sprites/index.txt
   COMMAND ${CMAKE_COMMAND} -DFOLDER=${COGFIELD_ASSETS} -P ${CMAKE_CURRENT_LIST_DIR}/ListAssets.cmake)
 
 add_custom_target(assets ALL DEPENDS ${COGFIELD_ASSETS}/contents.txt)

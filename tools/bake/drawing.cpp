@@ -1,6 +1,6 @@
 #include "drawing.h"
 
-#include "engine/graphics/atlas_format.h"
+#include "engine/graphics/baked_format.h"
 #include "files.h"
 
 #include <fmt/format.h>
@@ -34,7 +34,10 @@ std::array<float, N> Numbers(const Drawing& drawing, std::string_view attribute,
 }
 
 int OnGrid(float length) {
-    return std::min(static_cast<int>(std::ceil(length / grid)) * grid, atlas::fullSide - 2 * margin);
+    constexpr int grid = 4;
+    // Two of the longest fit side by side in the game's atlas.
+    constexpr int longest = 2040;
+    return std::min(static_cast<int>(std::ceil(length / grid)) * grid, longest);
 }
 
 std::vector<Copy> PlanCopies(float width, float height, float resolution) {
@@ -72,7 +75,7 @@ std::string Drawing::IndexLine() const {
     std::string line = fmt::format("{} {} {} {} {} {}", name, width, height, pivot[0] / width,
                                    1 - pivot[1] / height, fmt::join(borders, " "));
     for (const Copy& copy : copies)
-        line += fmt::format(" {} {} {} {} {}", copy.page, copy.x, copy.y, copy.width, copy.height);
+        line += fmt::format(" {} {}", copy.width, copy.height);
     return line + '\n';
 }
 
@@ -83,7 +86,7 @@ std::vector<Drawing> ReadDrawings(const std::filesystem::path& folder) {
             drawings.emplace_back(file.path().lexically_relative(folder).replace_extension().generic_string(),
                                   ReadFile(file.path()));
     std::ranges::sort(drawings, {}, &Drawing::name);
-    drawings.emplace(drawings.begin(), std::string(atlas::whiteName),
+    drawings.emplace(drawings.begin(), std::string(baked::whiteName),
                      R"(<svg xmlns="http://www.w3.org/2000/svg" width="36" height="36" viewBox="0 0 36 36">)"
                      R"(<rect width="36" height="36" fill="#fff"/></svg>)");
     return drawings;

@@ -7,18 +7,10 @@
 
 namespace cog::bake {
 
-/// Sizes and places on the largest pages are multiples of this, which makes them whole pixels on the smaller.
-inline constexpr int grid = 4;
-/// Round each image, filled with its edge pixels so that filtering never reaches a neighbour.
-inline constexpr int margin = grid;
-
-/// One copy of a drawing and its place on the largest pages, margins not included.
+/// The size of one copy of a drawing at scale 1. It comes to whole pixels at every baked scale.
 struct Copy {
     int width = 0;
     int height = 0;
-    int page = 0;
-    int x = 0;
-    int y = 0;
 };
 
 /// An SVG and what its root element says of it. Lengths are in art units.
@@ -26,7 +18,7 @@ struct Drawing {
     /// Throws when the root lacks a size or has a malformed attribute.
     Drawing(std::string name, std::string svg);
 
-    /// Its line in the index, once its copies have been placed.
+    /// Its line in the index.
     std::string IndexLine() const;
 
     std::string name;

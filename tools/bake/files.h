@@ -1,17 +1,11 @@
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <span>
 #include <stdexcept>
 #include <string>
 
 namespace cog::bake {
-
-inline std::string_view BytesOf(std::span<const std::uint32_t> words) {
-    return {reinterpret_cast<const char*>(words.data()), words.size_bytes()};
-}
 
 inline std::string ReadFile(const std::filesystem::path& path) {
     std::string content(std::filesystem::file_size(path), '\0');

@@ -51,7 +51,7 @@ void DrawList::Begin(Vector2 size, float scale) {
     background = colors::black;
     ClearClip();
     vertices.clear();
-    pages.clear();
+    textures.clear();
 }
 
 void DrawList::AddQuad(const TextureRegion& region, const Rect& rect, const Paint& paint) {
@@ -129,7 +129,7 @@ void DrawList::AddFilled(const TextureRegion& region, const std::array<QuadCorne
 
 void DrawList::AddPolygon(const TextureRegion& region, std::span<const QuadCorner> corners,
                           const Paint& paint) {
-    if (!region.page || paint.color.a <= 0)
+    if (!region.texture || paint.color.a <= 0)
         return;
 
     projected.assign(corners.begin(), corners.end());
@@ -159,10 +159,10 @@ void DrawList::AddPolygon(const TextureRegion& region, std::span<const QuadCorne
 }
 
 void DrawList::Emit(const TextureRegion& region, std::span<const QuadCorner> corners, const Paint& paint) {
-    const std::uint16_t page = PageIndex(region.page);
+    const std::uint16_t texture = IndexOf(*region.texture);
     const std::uint16_t flash = ToByte(paint.flash);
     const auto paintColor = Premultiplied(paint.color, paint.isAdditive);
-    // A page's rows run downwards.
+    // A texture's rows run downwards.
     const Vector2 uvOrigin(region.uv.min.x, region.uv.max.y);
     const Vector2 uvScale = region.uv.Size() * Vector2(1, -1);
 
@@ -174,16 +174,17 @@ void DrawList::Emit(const TextureRegion& region, std::span<const QuadCorner> cor
                                    ? paintColor
                                    : Premultiplied(corner.color * paint.color, paint.isAdditive);
             vertices.push_back(
-                {Vector2(corner.position), uvOrigin + corner.uv * uvScale, color, page, flash});
+                {Vector2(corner.position), uvOrigin + corner.uv * uvScale, color, texture, flash});
         }
     }
 }
 
-std::uint16_t DrawList::PageIndex(TexturePage* page) {
-    const auto index = static_cast<std::uint16_t>(std::ranges::find(pages, page) - pages.begin());
-    if (index == pages.size())
-        pages.push_back(page);
-    return index;
+std::uint16_t DrawList::IndexOf(Texture& texture) {
+    if (texture.listedAt >= textures.size() || textures[texture.listedAt] != &texture) {
+        texture.listedAt = static_cast<std::uint16_t>(textures.size());
+        textures.push_back(&texture);
+    }
+    return texture.listedAt;
 }
 
 } // namespace cog

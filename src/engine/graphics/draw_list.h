@@ -42,11 +42,12 @@ struct QuadCorner {
 struct DrawVertex {
     /// In screen pixels, with y up.
     Vector2 position;
+    /// Across its texture.
     Vector2 uv;
     /// Premultiplied.
     std::array<std::uint8_t, 4> color;
-    /// An index into `DrawList::Pages`.
-    std::uint16_t page;
+    /// An index into `DrawList::Textures`.
+    std::uint16_t texture;
     /// Out of 255.
     std::uint16_t flash;
 };
@@ -88,7 +89,7 @@ public:
 
     /// Four to a quad.
     std::span<const DrawVertex> Vertices() const { return vertices; }
-    std::span<TexturePage* const> Pages() const { return pages; }
+    std::span<Texture* const> Textures() const { return textures; }
 
     /// What the screen is cleared to.
     Color background = colors::black;
@@ -100,14 +101,14 @@ private:
     void AddPolygon(const TextureRegion& region, std::span<const QuadCorner> corners, const Paint& paint);
     /// Stores a convex polygon that is in screen pixels and inside the clip.
     void Emit(const TextureRegion& region, std::span<const QuadCorner> corners, const Paint& paint);
-    std::uint16_t PageIndex(TexturePage* page);
+    std::uint16_t IndexOf(Texture& texture);
 
     Vector2 screenSize;
     float pixelScale = 1;
     Matrix transform{1};
     Rect clip;
     std::vector<DrawVertex> vertices;
-    std::vector<TexturePage*> pages;
+    std::vector<Texture*> textures;
     /// The polygon being added; kept for its memory.
     std::vector<QuadCorner> projected;
 };

@@ -23,7 +23,7 @@ void GlyphPage::Clear() {
     dirtyBottom = side;
 }
 
-void GlyphPage::SendAll(int, const Sink& sink) {
+void GlyphPage::SendAll(float, const Sink& sink) {
     dirtyTop = 0;
     dirtyBottom = side;
     SendChanges(sink);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/graphics/texture_page.h"
+#include "engine/graphics/texture.h"
 
 #include <vector>
 
@@ -8,17 +8,17 @@ namespace cog {
 
 /// A page of coverage that is filled while the game runs. Its images are white, and take their colour from
 /// the paint. It may be written to at any time, also while a draw list is being built.
-class GlyphPage final : public TexturePage {
+class GlyphPage final : public Texture {
 public:
     static constexpr int side = 1024;
 
     /// Copies a block of coverage, whose rows lie `pitch` bytes apart, with its top left at `at`. The caller
-    /// leaves a pixel free between blocks.
+    /// leaves a pixel free round each block.
     TextureRegion Write(Vector2Int at, Vector2Int size, const std::uint8_t* rows, int pitch);
     void Clear();
 
-    int Side(int) const override { return side; }
-    void SendAll(int pageSide, const Sink& sink) override;
+    Vector2Int Size(float) const override { return Vector2Int(side); }
+    void SendAll(float scale, const Sink& sink) override;
     void SendChanges(const Sink& sink) override;
 
 private:

@@ -1,7 +1,7 @@
 #include "engine/graphics/sprite.h"
 
-#include "engine/graphics/atlas.h"
-#include "engine/graphics/atlas_format.h"
+#include "engine/graphics/baked_format.h"
+#include "engine/graphics/sprite_index.h"
 
 #include <fmt/format.h>
 
@@ -10,17 +10,17 @@
 namespace cog {
 
 Sprite Sprite::Find(std::string_view name) {
-    if (const AtlasEntry* found = Atlas::Get().Find(name))
+    if (const SpriteEntry* found = SpriteIndex::Get().Find(name))
         return Sprite(found);
     throw std::out_of_range(fmt::format("there is no sprite \"{}\"", name));
 }
 
 bool Sprite::Exists(std::string_view name) {
-    return Atlas::Get().Find(name) != nullptr;
+    return SpriteIndex::Get().Find(name) != nullptr;
 }
 
 Sprite Sprite::White() {
-    static const Sprite white = Find(atlas::whiteName);
+    static const Sprite white = Find(baked::whiteName);
     return white;
 }
 
@@ -50,8 +50,8 @@ const TextureRegion& Sprite::Region(float zoom) const {
     return copies[copy];
 }
 
-const AtlasEntry& Sprite::Entry() const {
-    static const AtlasEntry nothing{.pivot = Vector2(0.5f), .copies = {TextureRegion{}}};
+const SpriteEntry& Sprite::Entry() const {
+    static const SpriteEntry nothing{.pivot = Vector2(0.5f), .copies = {TextureRegion{}}};
     return entry ? *entry : nothing;
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/graphics/texture_page.h"
+#include "engine/graphics/texture.h"
 
 #include <string_view>
 
 namespace cog {
 
-struct AtlasEntry;
+struct SpriteEntry;
 
 /// Art is measured in the pixels of a screen 1080 wide.
 inline constexpr float artScreenWidth = 1080;
@@ -53,11 +53,11 @@ public:
     const TextureRegion& Region(float zoom = 1) const;
 
 private:
-    explicit Sprite(const AtlasEntry* entry) : entry(entry) {}
+    explicit Sprite(const SpriteEntry* entry) : entry(entry) {}
 
-    const AtlasEntry& Entry() const;
+    const SpriteEntry& Entry() const;
 
-    const AtlasEntry* entry = nullptr;
+    const SpriteEntry* entry = nullptr;
 };
 
 } // namespace cog

@@ -1,6 +1,6 @@
 #include "platform/desktop/window_icon.h"
 
-#include "engine/graphics/atlas_format.h"
+#include "engine/graphics/baked_format.h"
 
 #include <SDL.h>
 
@@ -30,13 +30,8 @@ void SetIcon(SDL_Window* window, const PixelPatch& patch) {
 } // namespace
 
 void SetWindowIcon(SDL_Window* window, Sprite icon) {
-    const int side = std::ranges::min(atlas::pageSides);
-    const TextureRegion& region = icon.Region();
-    const Vector2 centre = region.uv.Centre() * static_cast<float>(side);
-    region.page->SendAll(side, [&](const PixelPatch& patch) {
-        if (Rect{patch.at, patch.at + patch.size}.Contains(centre))
-            SetIcon(window, patch);
-    });
+    icon.Region().texture->SendAll(baked::scales.front(),
+                                   [&](const PixelPatch& whole) { SetIcon(window, whole); });
 }
 
 } // namespace cog

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/graphics/draw_list.h"
+#include "platform/gl/gl_atlas.h"
 #include "platform/gl/gl_program.h"
-#include "platform/gl/page_cache.h"
 
 namespace cog {
 
@@ -22,8 +22,9 @@ private:
 
     GlProgram program;
     int screenSizeUniform;
-    int slotsUniform;
-    PageCache pages;
+    GlAtlas atlas;
+    /// The list's vertices with their texture coordinates moved into the atlas.
+    std::vector<DrawVertex> vertices;
     unsigned vertexArray = 0;
     unsigned vertexBuffer = 0;
     unsigned indexBuffer = 0;

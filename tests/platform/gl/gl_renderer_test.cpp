@@ -66,8 +66,8 @@ TEST_F(GlRendererTest, PagesKeepTheirPixelsWhileOthersComeAndGo) {
     for (GlyphPage& page : pages)
         regions.push_back(WriteBlock(page, {0, 0}, 20 * (regions.size() + 1)));
 
-    // Enough to push pages out, to bring them back, and to outgrow the cache.
-    const std::vector<std::vector<int>> frames{{0}, {1}, {2}, {3, 4, 0}, {1, 4, 3}, {5, 6, 7, 8, 0}};
+    // Enough to fill the atlas, to bring pages back after it was emptied, and to outgrow it.
+    const std::vector<std::vector<int>> frames{{0}, {1}, {2}, {0, 3}, {4}, {1, 4, 3}, {5, 6, 7, 8, 0}};
     for (const std::vector<int>& frame : frames) {
         Begin();
         for (const int page : frame)

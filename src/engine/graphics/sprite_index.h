@@ -10,7 +10,7 @@
 namespace cog {
 
 /// What the index says of one sprite.
-struct AtlasEntry {
+struct SpriteEntry {
     std::string name;
     Vector2 size;
     Vector2 pivot;
@@ -20,23 +20,22 @@ struct AtlasEntry {
     std::vector<TextureRegion> copies;
 };
 
-/// The index of the baked sprites, read on first use. Pixels stay on disk until a renderer asks for a page.
-class Atlas {
+/// The list of the baked sprites, read on first use. Pixels stay on disk until a renderer asks for them.
+class SpriteIndex {
 public:
     /// Throws when the index is missing or damaged.
-    static const Atlas& Get();
+    static const SpriteIndex& Get();
 
     /// Null when there is no such sprite.
-    const AtlasEntry* Find(std::string_view name) const;
+    const SpriteEntry* Find(std::string_view name) const;
 
 private:
-    Atlas();
+    SpriteIndex();
 
     void ReadEntry(const std::string& line);
-    TexturePage& Page(int number);
 
-    std::map<std::string, AtlasEntry, std::less<>> entries;
-    std::map<int, std::unique_ptr<TexturePage>> pages;
+    std::map<std::string, SpriteEntry, std::less<>> entries;
+    std::vector<std::unique_ptr<Texture>> textures;
 };
 
 } // namespace cog
