@@ -3,6 +3,7 @@
 #include "drive/bench.h"
 #include "drive/look.h"
 #include "drive/session.h"
+#include "engine/core/enum_names.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/store/data_main_manager.h"
 
@@ -17,6 +18,21 @@ Json RectJson(const Rect& rect) {
     const Vector2Int corner(glm::round(rect.min));
     const Vector2Int size = Vector2Int(glm::round(rect.max)) - corner;
     return {corner.x, corner.y, size.x, size.y};
+}
+
+Json PointJson(Vector2 point) {
+    return {RoundToInt(point.x), RoundToInt(point.y)};
+}
+
+Json CellsJson(const std::vector<BattleLook::Cell>& cells) {
+    Json list = Json::array();
+    for (const BattleLook::Cell& cell : cells)
+        list.push_back({{"x", cell.index.x},
+                        {"y", cell.index.y},
+                        {"kind", EnumName(cell.kind)},
+                        {"units", cell.units},
+                        {"at", PointJson(cell.at)}});
+    return list;
 }
 
 Json SpreadJson(const BenchResult::Spread& spread) {
@@ -110,6 +126,18 @@ void ListStore(Session& session, Arguments& arguments, Json& answer) {
         answer["store"][std::string(rule.name)] = ValueJson(store.GetDataMain(key));
 }
 
+void DescribeBattle(const BattleLook& battle, Json& answer) {
+    answer["dial"] = PointJson(battle.dial);
+    answer["cells"] = CellsJson(battle.cells);
+    answer["enemy_cells"] = CellsJson(battle.enemyCells);
+    answer["cards"] = Json::array();
+    for (const BattleLook::Card& card : battle.cards)
+        answer["cards"].push_back(
+            {{"kind", EnumName(card.kind)}, {"affordable", card.affordable}, {"at", PointJson(card.at)}});
+    for (const auto& [resource, count] : battle.res)
+        answer["res"][EnumName(resource)] = count;
+}
+
 void Describe(Session& session, Arguments& arguments, Json& answer) {
     arguments.End();
     const Look look = LookAt(session);
@@ -125,6 +153,8 @@ void Describe(Session& session, Arguments& arguments, Json& answer) {
                                      {"text", button.text},
                                      {"rect", RectJson(button.rect)},
                                      {"enabled", button.enabled}});
+    if (look.battle)
+        DescribeBattle(*look.battle, answer);
 }
 
 void Measure(Session& session, Arguments& arguments, Json& answer) {

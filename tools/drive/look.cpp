@@ -56,6 +56,7 @@ Look LookAt(Session& session) {
     for (const SeenButton& seen : ReachableButtons())
         look.buttons.push_back({seen.button->Object().name, seen.text, session.Flipped(seen.rect),
                                 seen.button->IsInteractable()});
+    look.battle = LookAtBattle(session);
     return look;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drive/battle_look.h"
 #include "engine/core/math.h"
 
 #include <string>
@@ -34,6 +35,8 @@ struct Look {
     std::vector<Text> texts;
     /// Those that a tap at their centre would reach.
     std::vector<Button> buttons;
+    /// Only in the battle scene.
+    std::optional<BattleLook> battle;
 
     bool HasWindow(std::string_view kind) const;
     /// The first text that contains `part`, or null.

@@ -2,7 +2,7 @@
 
 #include "engine/core/color.h"
 #include "engine/graphics/sprite.h"
-#include "feedback/fly/fly_kinds.h"
+#include "feedback/fly/fly_manager.h"
 #include "foundation/base/abstract_behaviour.h"
 #include "progress/kinds/match_kinds.h"
 
@@ -14,7 +14,6 @@ class EnemyMM;
 class HodCell;
 class HodCellCC;
 class IPoolManager;
-class IUIFlyManager;
 class KrugMM;
 class ResSaver;
 class SpriteRenderer;
@@ -40,7 +39,8 @@ public:
     bool isCanUseCard(TypeCard typeCard) const;
     /// Does nothing with a card that is refused. Paying is the caller's business.
     void UseCard(TypeCard typeCard);
-    void SetUnitCurent(int lvl, int countUnitMax, int countUnitCurent);
+    /// Gives a camp or tower a level, a capacity and grown units.
+    void SetUnitCurent(int level, int capacity, int units);
 
     Vector3 Get_pos3() const { return Object().Position(); }
     HodCell& Get_HodCell() const;
@@ -54,7 +54,7 @@ public:
     /// The number at its foot; an empty text hides the plate too.
     void ShowInfo(std::string_view text, Color color = colors::white);
     /// Lets a mark rise from the cell, with `text` written into it if there is one.
-    void ShowRising(TypeUIFly mark, const std::string& text = {});
+    void ShowRising(TypeUIFly mark, std::string_view text = {});
     /// The dark copy of its picture, which a timer or a growing unit wipes away. It begins wiped.
     void ShowOverlay();
     void HideOverlay();

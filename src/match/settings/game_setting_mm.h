@@ -3,6 +3,8 @@
 #include "foundation/base/abstract_service.h"
 #include "progress/kinds/match_kinds.h"
 
+#include <array>
+
 namespace cog {
 
 class CardSaver;
@@ -11,6 +13,10 @@ class HodManager;
 class IDataMainManager;
 class ResSaver;
 class TutorialCC;
+
+/// In the order in which prices and counters show them.
+inline constexpr std::array allResources{TypeRes::Res_Coin, TypeRes::Res_Wood, TypeRes::Res_Food,
+                                         TypeRes::Res_Steel, TypeRes::Res_Gem};
 
 /// The flags and the rising price that the parts of a match share.
 class GameSettingMM : public AbstractService<GameSettingMM> {

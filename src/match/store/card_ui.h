@@ -12,7 +12,6 @@ class GameSettingMM;
 class Image;
 class IUserActionManager;
 class Text;
-class UiRect;
 class UserAction_Card;
 struct CardTable;
 
@@ -31,7 +30,6 @@ public:
     void Set_Activ() { GOB_activ->SetActive(true); }
     void Set_InActiv() { GOB_activ->SetActive(false); }
 
-    void OnWake() override;
     void OnEnable() override { Observe(resSaver->OnChangeRes); }
     void Do(IOnChangeRes::Tag) override { SetPrice(); }
     void OnPointerDown(const PointerEvent& event) override;
@@ -58,7 +56,6 @@ public:
     Sprite spriteUnit;
     Sprite spriteTower;
 
-    UiRect* RT = nullptr;
     TypeCard typeCard = TypeCard::not_;
     const CardTable* cardTable = nullptr;
     bool isCanBuy = true;

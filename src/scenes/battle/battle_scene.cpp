@@ -4,7 +4,14 @@
 #include "foundation/input/touch_manager.h"
 #include "foundation/states/scene_state_manager.h"
 #include "match/settings/camera_mm.h"
+#include "match/settings/game_setting_mm.h"
+#include "scenes/battle/boards.h"
+#include "scenes/battle/card_drag.h"
+#include "scenes/battle/counters.h"
+#include "scenes/battle/dials.h"
 #include "scenes/battle/stage.h"
+#include "scenes/battle/store.h"
+#include "scenes/theme/screens.h"
 
 #include <fmt/format.h>
 
@@ -20,11 +27,12 @@ void AddCamera(SceneObject& scene) {
     object.Add<CameraMM>().mainCamera = &camera;
 }
 
-/// The state stack, with the scene's own state at the bottom, and the finger.
+/// The state stack, with the scene's own state at the bottom; the finger; and the settings.
 void AddCoreServices(SceneObject& scene) {
     SceneObject& services = scene.AddChild("Services");
     services.Add<SceneStateManager>().InitialStates = {&services.Add<SceneState>()};
     services.Add<TouchManager>();
+    services.Add<GameSettingMM>();
 }
 
 void AddBackground(SceneObject& scene) {
@@ -34,12 +42,23 @@ void AddBackground(SceneObject& scene) {
         stage::Prop(land, "Trees", fmt::format("field/trees_{}", corner), {SortingLayer::Background, 10});
 }
 
+/// All that the player builds with.
+void AddWorkshop(SceneObject& scene) {
+    AddBoards(scene);
+    AddPlayerDial(scene);
+    const Canvas& canvas = theme::StateCanvas(scene);
+    AddCounters(scene, canvas);
+    AddStore(canvas);
+    AddCardDrag(scene);
+}
+
 } // namespace
 
 void BattleScene(SceneObject& scene) {
     AddCamera(scene);
     AddCoreServices(scene);
     AddBackground(scene);
+    AddWorkshop(scene);
 }
 
 } // namespace cog

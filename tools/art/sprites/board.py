@@ -4,8 +4,8 @@ from figures import nature
 from kit.art import group
 from kit.ornaments import rivet
 from kit.paint import fill, flat, line, radial, shape
-from kit.palette import BRASS, ENEMY, GOLD, INK, INSET, LOCKED, PLAYER, WHITE, darker
-from kit.paths import rect, star
+from kit.palette import BRASS, ENEMY, INK, INSET, LOCKED, PLAYER, WHITE, darker
+from kit.paths import rect
 from kit.sprite import Sprite, centred
 from sprites.cells import wilderness
 
@@ -72,4 +72,3 @@ def sprites():
     yield Sprite("board/highlight", _highlight(), centred(TILE + 4))
     yield Sprite("board/pill", _pill(62, INSET))
     yield Sprite("board/pill_wide", _pill(82, INSET))
-    yield Sprite("board/level_star", shape(star(12), GOLD, 2, 0).outlined(3))

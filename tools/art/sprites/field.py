@@ -14,9 +14,11 @@ from kit.paths import cog, ellipse, puff, rect
 from kit.sprite import Sprite, centred
 from sprites.props import OLIVE, barrel
 
-WIDTH = 1080
+WIDTH = 1440
 HEIGHT = 2560
 EDGE = WIDTH / 2
+# Where a narrow screen ends and the forest begins.
+FOREST = 540
 AMBER = "#FF9A36"
 RUST = "#F2653C"
 LARCH = "#C9A12F"
@@ -33,7 +35,7 @@ PACKED_SAND = "#E2BD74"
 PEBBLE = "#CFA362"
 BANK = "#E9C987"
 DEEP_WATER = "#1D97D6"
-RIVER_COURSE = "M-580-350Q-410-390-240-310T240-300T580-356"
+RIVER_COURSE = "M-760-300Q-670-329-580-350Q-410-390-240-310T240-300T580-356Q670-343 760-310"
 
 
 def _ground():
@@ -44,20 +46,23 @@ def _ground():
         x, y = chance.uniform(-EDGE, EDGE), chance.uniform(-HEIGHT / 2, HEIGHT / 2)
         patch = puff(x, y, chance.uniform(70, 140), chance.uniform(24, 44), 9, seed, 0.8)
         lawn += fill(patch, chance.choice(SUN_AND_SHADE), 0.17)
-    lawn += nature.meadow(130, 3, (-EDGE, -HEIGHT / 2, EDGE, -100), DRY_BLADES)
-    lawn += nature.meadow(80, 4, (-EDGE, -100, EDGE, 500), FRESH_BLADES)
-    lawn += nature.meadow(90, 5, (-EDGE, 500, EDGE, HEIGHT / 2), LUSH_BLADES)
-    stops = ((step / 16, FOREST_SHADE, 0.44 * abs(step / 8 - 1) ** 3.5) for step in range(17))
+    lawn += nature.meadow(170, 3, (-EDGE, -HEIGHT / 2, EDGE, -100), DRY_BLADES)
+    lawn += nature.meadow(105, 4, (-EDGE, -100, EDGE, 500), FRESH_BLADES)
+    lawn += nature.meadow(120, 5, (-EDGE, 500, EDGE, HEIGHT / 2), LUSH_BLADES)
+    shades = (min(0.6, 0.44 * (abs(step / 12 - 1) * EDGE / FOREST) ** 3.5) for step in range(25))
+    stops = ((step / 24, FOREST_SHADE, shade) for step, shade in enumerate(shades))
     return lawn + fill(area, linear(*stops, horizontal=True))
 
 
 def _tree_line(name, trees, side, top, bottom):
-    """Trees along one edge of the screen, cut off where the screen ends."""
+    """The forest along one side, cut off where the widest screen ends."""
     chance = random.Random(top + side)
     kinds = itertools.cycle([tree.shared() for tree in trees[:: -side]])
+    ranks = ((-52, 105), (-26, 195), (0, 0))
+    places = [(y + shift, depth) for y in range(top, bottom, 104) for shift, depth in ranks]
     row = group(
-        tree.at(side * (EDGE - chance.uniform(-4, 30)), y + chance.uniform(-14, 14), chance.uniform(1.3, 1.6))
-        for y, tree in zip(range(top, bottom, 104), kinds)
+        tree.at(side * (FOREST + depth - chance.uniform(-4, 30)), y + chance.uniform(-14, 14), chance.uniform(1.3, 1.6))
+        for (y, depth), tree in zip(places, kinds)
     )
     left, upper, right, lower = (round(value) for value in row.bounds())
     left, right = max(left - 1, -EDGE), min(right + 1, EDGE)

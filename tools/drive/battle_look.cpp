@@ -1,0 +1,54 @@
+#include "drive/battle_look.h"
+
+#include "drive/session.h"
+#include "match/board/cell_mm.h"
+#include "match/dial/krug_mm.h"
+#include "match/settings/camera_mm.h"
+#include "match/store/card_store_mm.h"
+#include "match/store/card_ui.h"
+
+namespace cog {
+namespace {
+
+Vector2 PixelOf(Session& session, const SceneObject& inWorld) {
+    const Camera& camera = *session.Game().Scene().Context().Resolve<CameraMM>().mainCamera;
+    return session.Flipped(Vector2(camera.WorldToScreen(inWorld.Position())));
+}
+
+std::vector<BattleLook::Cell> CellsOf(Session& session, const CellGroup* board) {
+    std::vector<BattleLook::Cell> cells;
+    if (board)
+        for (const CellOne* cell : board->cellOneS)
+            cells.push_back(
+                {cell->posIndex, cell->typeCell, cell->countUnitCurent, PixelOf(session, cell->Object())});
+    return cells;
+}
+
+std::vector<BattleLook::Card> CardsOf(Session& session, const CardStoreMM& store) {
+    std::vector<BattleLook::Card> cards;
+    for (const CardUI* card : store.listCardUI_activ)
+        cards.push_back(
+            {card->typeCard, card->isCanBuy, session.Flipped(Vector2(card->Object().Position()))});
+    std::ranges::sort(cards, {}, [](const BattleLook::Card& card) { return card.at.x; });
+    return cards;
+}
+
+} // namespace
+
+std::optional<BattleLook> LookAtBattle(Session& session) {
+    const Container& services = session.Game().Scene().Context();
+    const auto* boards = services.TryResolve<CellMM>();
+    if (!boards)
+        return std::nullopt;
+
+    BattleLook look;
+    look.dial = PixelOf(session, *services.Resolve<KrugMM>().TFM_mainKrug);
+    look.cells = CellsOf(session, boards->cellGroup_my.get());
+    look.enemyCells = CellsOf(session, boards->cellGroup_enemy.get());
+    look.cards = CardsOf(session, services.Resolve<CardStoreMM>());
+    for (const ResSave& record : services.Resolve<ResSaver>().Get_ResSaveS())
+        look.res[record.typeRes] = record.countRes;
+    return look;
+}
+
+} // namespace cog

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "progress/kinds/match_kinds.h"
+
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace cog {
+
+class Session;
+
+/// What a player sees of a match. Positions are a screenshot's pixels.
+struct BattleLook {
+    struct Cell {
+        /// From the lower left.
+        Vector2Int index;
+        TypeCell kind;
+        int units;
+        Vector2 at;
+    };
+
+    struct Card {
+        TypeCard kind;
+        bool affordable;
+        Vector2 at;
+    };
+
+    /// The centre of the player's dial, also while it is hidden.
+    Vector2 dial;
+    /// Empty until the boards are laid out.
+    std::vector<Cell> cells;
+    std::vector<Cell> enemyCells;
+    /// From left to right.
+    std::vector<Card> cards;
+    std::map<TypeRes, int> res;
+};
+
+/// Nothing outside the battle scene.
+std::optional<BattleLook> LookAtBattle(Session& session);
+
+} // namespace cog
