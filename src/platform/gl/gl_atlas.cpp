@@ -18,8 +18,9 @@ int FirstSide(float scale) {
 }
 
 Texture::Sink UploadTo(Vector2Int origin) {
-    return [origin](const PixelPatch& patch) {
-        const Vector2Int at = origin + patch.at;
+    // Two plain integers fit inside the function object, whereas a vector would put it on the heap.
+    return [x = origin.x, y = origin.y](const PixelPatch& patch) {
+        const Vector2Int at = Vector2Int(x, y) + patch.at;
         glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, patch.size.x, patch.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
                         patch.pixels.data());
     };
