@@ -49,6 +49,7 @@ void DrawList::Begin(Vector2 size, float scale) {
     pixelScale = scale;
     transform = Matrix(1);
     background = colors::black;
+    meshes = nullptr;
     ClearClip();
     vertices.clear();
     textures.clear();

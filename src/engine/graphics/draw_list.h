@@ -8,6 +8,8 @@
 
 namespace cog {
 
+struct MeshList;
+
 /// How an image is coloured.
 struct Paint {
     /// Multiplies the image.
@@ -93,6 +95,8 @@ public:
 
     /// What the screen is cleared to.
     Color background = colors::black;
+    /// Drawn behind the quads; null in a picture without meshes.
+    const MeshList* meshes = nullptr;
 
 private:
     /// Adds as much of `quad`, which is a part of `whole`, as the fill shows.

@@ -1,6 +1,7 @@
 #include "engine/graphics/graphics.h"
 
 #include "engine/graphics/world_pass.h"
+#include "engine/mesh/mesh_scene.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/guard.h"
 
@@ -15,6 +16,8 @@ const DrawList& Graphics::BuildFrame(float pixelScale) {
     list.Begin(ScreenSize(), pixelScale);
     if (const Camera* camera = Camera::Main()) {
         list.background = camera->background;
+        if (auto* meshScene = Engine::Current().Find<MeshScene>())
+            list.meshes = meshScene->ListFor(*camera);
         world->Draw(list, *camera);
     }
     for (Overlay* overlay : overlays) {

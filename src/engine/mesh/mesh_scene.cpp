@@ -25,6 +25,32 @@ Matrix WorldToClip(const Camera& camera) {
 
 } // namespace
 
+const MeshList* MeshScene::ListFor(const Camera& camera) {
+    list.worldToClip = WorldToClip(camera);
+    list.towardsSun = -Normalized(sunDirection);
+    list.draws.clear();
+    for (const MeshRenderer* renderer : renderers)
+        if (IsInView(*renderer, list.worldToClip))
+            AddDraws(*renderer, camera);
+
+    // The opaque ones stay in order, which keeps the submeshes of a mesh together.
+    std::ranges::sort(list.draws, {}, [](const MeshDraw& draw) {
+        const bool isBlended = draw.look->isTransparent;
+        return std::tuple(isBlended, isBlended ? -draw.distance : 0, draw.order);
+    });
+    return list.draws.empty() ? nullptr : &list;
+}
+
+void MeshScene::AddDraws(const MeshRenderer& renderer, const Camera& camera) {
+    const Mesh& mesh = renderer.GetMesh();
+    const MaterialList& materials = renderer.Materials();
+    const float distance = camera.WorldToScreen(renderer.Object().LocalToWorld(mesh.bounds.Centre())).z;
+    for (std::size_t slot = 0; slot < std::min(mesh.subMeshes.size(), materials.size()); ++slot)
+        if (materials[slot] && mesh.subMeshes[slot].indexCount > 0)
+            list.draws.push_back({&mesh, mesh.subMeshes[slot], materials[slot].get(),
+                                  renderer.Object().WorldMatrix(), distance, list.draws.size()});
+}
+
 void MeshScene::OnStage(Stage stage) {
     if (stage != Stage::Layout || renderers.empty())
         return;

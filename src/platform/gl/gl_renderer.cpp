@@ -36,7 +36,10 @@ void GlRenderer::Draw(const DrawList& list, Vector2Int drawableSize) {
     const Letterbox box(list.ScreenSize(), drawableSize);
     glViewport(box.origin.x, box.origin.y, box.size.x, box.size.y);
     ClearLetterboxed(box, drawableSize, list.background);
-    drawCalls = quads.Draw(list, box.size.x);
+    if (list.meshes && !meshes)
+        meshes.emplace();
+    drawCalls = list.meshes ? meshes->Draw(*list.meshes, list.background, box) : 0;
+    drawCalls += quads.Draw(list, box.size.x);
 }
 
 } // namespace cog

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/gl/mesh_pass.h"
 #include "platform/gl/quad_pass.h"
 
 namespace cog {
@@ -18,6 +19,8 @@ public:
 
 private:
     QuadPass quads;
+    /// Made for the first picture that has a mesh.
+    std::optional<MeshPass> meshes;
     int drawCalls = 0;
 };
 
