@@ -87,11 +87,11 @@ TEST_F(FractureTest, AWholeBreakCountsItsCellsAlongXAndLosesNoFace) {
     manager->BreakObject(*block, {});
     EXPECT_EQ(Fragments().size(), 0u);
 
-    // Only the corners hold vertices, and three steps of a third of this box fall short of its far faces.
-    block->Get<MeshHolder>().OwnMesh() = primitives::Box({2.9f, 0.23f, 0.97f});
+    // Only the corners hold vertices, and five steps of a fifth of this box fall short of its far faces.
+    block->Get<MeshHolder>().OwnMesh() = primitives::Box({4.9f, 0.47f, 0.33f});
     block->Parent()->SetLocalScale(2);
     target->lengthPowerBox = 2;
-    EXPECT_EQ(Fracture::Whole(*target, *block).Boxes().size(), 27u);
+    EXPECT_EQ(Fracture::Whole(*target, *block).Boxes().size(), 125u);
     manager->BreakObject(*block, {});
     ASSERT_EQ(Fragments().size(), 8u);
     EXPECT_EQ(Fragments()[0]->Object().LocalScale(), Vector3(1));
