@@ -25,6 +25,7 @@ void CardUI::Init(TypeCard typeCard1) {
     title->SetText(cardTable->title);
     imageMask->color = cardTable->bgColor;
     imageIcon->sprite = cardTable->mainSprite;
+    imageScenery->sprite = UseOf(typeCard) == CardUse::OnSea ? spriteSea : spriteLand;
     GOB_Result->SetActive(cardTable->typeResResult != TypeResResult::not_);
     image_Result->sprite = ResultSprite();
     Set_InActiv();

@@ -39,6 +39,10 @@ public:
     Image* imageMask = nullptr;
     Image* imageIcon = nullptr;
     SceneObject* GOB_activ = nullptr;
+    /// What the icon stands in front of: land, or sea for the cards that are played there.
+    Image* imageScenery = nullptr;
+    Sprite spriteLand;
+    Sprite spriteSea;
 
     /// One of these three shows, by the number of prices.
     SceneObject* GOB_priceFree = nullptr;

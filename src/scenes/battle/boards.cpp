@@ -73,7 +73,7 @@ void AddCell(SceneObject& grid, Vector2Int index, float numberScale) {
     cell.GOB_zaslon->SetActive(false);
     cell.sellect_SpriteRenderer =
         &Prop(cell, "Highlight", "board/highlight", {.order = board::highlightOrder});
-    cell.sellect_SpriteRenderer->color = Color::Hex(0xFFF27A);
+    cell.sellect_SpriteRenderer->color = Color::Hex(0xFFF23C);
 }
 
 SceneObject& AddZone(SceneObject& boards, std::string name, Vector2 centre, Art frame, float scale) {

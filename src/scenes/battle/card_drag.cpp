@@ -16,7 +16,7 @@ constexpr float dropReach = 420;
 constexpr float dropReachDown = 352;
 
 void AddMiniCard(UserAction_Card& drag, Parent canvas) {
-    SceneObject& mini = Node(canvas, "MiniCard", Sized({42, 46}));
+    SceneObject& mini = Node(canvas, "MiniCard", Sized({38, 42}));
     drag.TFM_CardMini = &mini;
     drag.cardMini_imageMask = &Plate(mini, "Face", "shapes/rounded", Stretch(2));
     Plate(mini, "Light", "ui/tile_light", Stretch(3));

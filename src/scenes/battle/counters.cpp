@@ -27,7 +27,7 @@ constexpr ResourceLook resourceLooks[] = {
 
 /// Returns its icon.
 SceneObject& AddCounter(Parent row, const ResourceLook& look) {
-    const Amount amount = Counter(row, "Counter", look.icon, Sized({56, 17}));
+    const Amount amount = Counter(row, "Counter", look.icon, Sized({53, 17}));
     auto& counter = amount.object.Add<ResOne>();
     counter.typeRes = look.resource;
     counter.myText = &amount.label;
@@ -65,7 +65,7 @@ void AddCounters(SceneObject& scene, Parent canvas) {
     scene.AddChild("Resources").Add<ResMM>().GOB_contRes = &stall;
     Plate(stall, "Back", "hud/store", BottomBand(0, 100));
     const Image& shelf = Plate(stall, "Shelf", "hud/shelf", TopBand(0, 29.3f));
-    const LineLayout& row = Row(shelf, "Counters", Centre({4, 2}, {360, 17}), 14);
+    const LineLayout& row = Row(shelf, "Counters", Centre({4, 2}, {360, 17}), 17);
 
     SceneObject& flies = scene.AddChild("Flies");
     auto& service = flies.Add<UIFlyManager>();

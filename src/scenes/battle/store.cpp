@@ -46,7 +46,9 @@ void Card(SceneObject& object) {
     auto& card = object.Add<CardUI>();
     Plate(card, "Back", "ui/card");
     card.imageMask = &Plate(card, "Face", "ui/card_face");
-    Plate(card, "Light", "ui/card_light_grass");
+    card.imageScenery = &Plate(card, "Scenery", {});
+    card.spriteLand = Sprite::Find("ui/card_light_grass");
+    card.spriteSea = Sprite::Find("ui/card_light_sea");
     card.imageIcon = &Picture(card, "Icon", {}, Top({-2, 17}, {50, 50}));
     card.title = &Caption(card, "Title", "", Lettering(10), Top({0, 2.5f}, {78, 14}));
     AddResultBadge(card);
@@ -64,9 +66,9 @@ void AddReroll(SceneObject& store) {
     Caption(Face(button), "Text", "Reroll", font::body, BottomBand(4, 18));
 
     auto& reroll = button.Object().Add<ButReroll>();
-    const Sign badge = Pill(Face(button), "Rest", "10", "ui/pill", Top({0, 14}, {34, 22}));
-    reroll.GOB_bgTime = &badge.plate.Object();
-    reroll.text_time = &badge.label;
+    const Image& badge = Picture(Face(button), "Rest", "shapes/disc", Top({0, 3}, {43, 43}), palette::inset);
+    reroll.GOB_bgTime = &badge.Object();
+    reroll.text_time = &Caption(badge, "Seconds", "10", font::heading);
 }
 
 } // namespace

@@ -44,9 +44,9 @@ def _hub(metal, jewel):
 
 
 def _track():
-    """A length of belt that repeats from left to right."""
+    """A length of belt that repeats from top to bottom."""
     belt = flat(rect(-10, -TRACK_REPEAT, 20, 2 * TRACK_REPEAT), RUBBER, 4)
-    return (belt + group(line("M-5 3L0-3L5 3", GOLD, 3.5).at(0, y) for y in (-10, 10))).at(turn=90)
+    return belt + group(line("M-5 3L0-3L5 3", GOLD, 3.5).at(0, y) for y in (-10, 10))
 
 
 def sprites():
@@ -55,7 +55,7 @@ def sprites():
     yield Sprite("dial/gear_steel", gear(34, STEEL, 8).outlined())
     yield Sprite("dial/hand", _hand(WHITE))
     yield Sprite("dial/hub", _hub(GOLD, PLAYER))
-    yield Sprite("dial/track", _track(), centred(TRACK_REPEAT, TRACK_WIDTH))
+    yield Sprite("dial/track", _track(), centred(TRACK_WIDTH, TRACK_REPEAT))
     block = shape(rect(-17, -17, 34, 34, 9), BRASS, 4) + flat(ellipse(0, 0, 7), CREAM)
     yield Sprite("dial/track_end", block.outlined(4))
     yield Sprite("dial/enemy_ring", (_drop_shadow() + _ring(PEWTER)).at(scale=ENEMY_SCALE))
