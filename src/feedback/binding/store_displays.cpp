@@ -26,13 +26,4 @@ void UI_nLevel::OnStart() {
     tmpText->SetText(fmt::format("{} Level", dataMainManager->GetInt(DataMainPeremen::nLevel)));
 }
 
-void UI_tmp::OnStart() {
-    textCoin->SetText(ToText(dataMainManager->GetDataMain(dataMainPeremen)));
-}
-
-void UI_tmp::Do(IOnChangeDataMain::Tag, DataMainPeremen key, const DataValue&, const DataValue& newValue) {
-    if (key == dataMainPeremen)
-        textCoin->SetText(ToText(newValue));
-}
-
 } // namespace cog

@@ -3,7 +3,7 @@
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
 #include "foundation/base/abstract_behaviour.h"
-#include "foundation/store/data_main_manager.h"
+#include "foundation/store/data_text_ui.h"
 
 namespace cog {
 
@@ -39,20 +39,7 @@ private:
     Text* tmpText = nullptr;
 };
 
-/// Keeps the first text at or below its object showing one key of the store.
-class UI_tmp : public AbstractBehaviour, public IOnChangeDataMain {
-public:
-    void OnWake() override { textCoin = &Object().GetInChildren<Text>(); }
-    void OnEnable() override { Observe(dataMainManager->OnChangeDataMain); }
-    void OnStart() override;
-    void Do(IOnChangeDataMain::Tag, DataMainPeremen key, const DataValue& oldValue,
-            const DataValue& newValue) override;
-
-    DataMainPeremen dataMainPeremen{};
-
-private:
-    Injected<IDataMainManager> dataMainManager{this};
-    Text* textCoin = nullptr;
-};
+/// The older name of the text that shows one key of the store.
+using UI_tmp = DataTextUI;
 
 } // namespace cog
