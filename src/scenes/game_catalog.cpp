@@ -1,12 +1,13 @@
 #include "scenes/game_catalog.h"
 
+#include "scenes/battle/unit_templates.h"
 #include "scenes/surviving/surviving_context.h"
 
 namespace cog {
 
 SceneCatalog GameCatalog() {
     return {
-        .surviving = SurvivingContext(),
+        .surviving = SurvivingContext(UnitTemplate),
         .scenes =
             {
                 {"Start"},

@@ -18,9 +18,6 @@ namespace {
 /// Seconds between the searches of a unit that has no enemy left.
 constexpr float idleSearchPeriod = 0.5f;
 constexpr int attackEffectPercent = 25;
-/// An archer that stands is hard to shove aside.
-constexpr float standingMass = 15;
-constexpr float walkingMass = 1;
 
 float ThinkingTime() {
     return Rand::Float(0.2f, 0.4f);

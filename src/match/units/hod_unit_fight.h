@@ -48,6 +48,10 @@ private:
 /// Walks until the nearest enemy that is not yet doomed is in range, then stands firm and shoots.
 class HodUnit_FightArcher : public HodUnit_Fight {
 public:
+    /// An archer that stands is hard to shove aside.
+    static constexpr float standingMass = 15;
+    static constexpr float walkingMass = 1;
+
     bool FIND_findUnitOne() { return FindTarget(true); }
 
 private:

@@ -5,10 +5,12 @@
 #include "foundation/states/scene_state_manager.h"
 #include "match/settings/camera_mm.h"
 #include "match/settings/game_setting_mm.h"
+#include "scenes/battle/armies.h"
 #include "scenes/battle/boards.h"
 #include "scenes/battle/card_drag.h"
 #include "scenes/battle/counters.h"
 #include "scenes/battle/dials.h"
+#include "scenes/battle/effects.h"
 #include "scenes/battle/stage.h"
 #include "scenes/battle/store.h"
 #include "scenes/theme/screens.h"
@@ -59,6 +61,9 @@ void BattleScene(SceneObject& scene) {
     AddCoreServices(scene);
     AddBackground(scene);
     AddWorkshop(scene);
+    AddEffects(scene);
+    AddOpponent(scene);
+    AddArmies(scene);
 }
 
 } // namespace cog
