@@ -1,0 +1,33 @@
+#include "scenes/battle/windows.h"
+
+#include "feedback/windows/wind_manager.h"
+#include "match/timer/wind_slider_battle.h"
+#include "scenes/battle/reward_windows.h"
+#include "scenes/battle/top_bar.h"
+#include "scenes/theme/theme.h"
+
+namespace cog {
+namespace {
+
+using namespace theme;
+
+void TimerWindow(SceneObject& window) {
+    auto& view = window.Add<WindSliderBattle>();
+    view.typeWind = TypeWind::Game_TimeSliderBattle;
+    view.mySlider = &ProgressBar(MakeLayer(window).canvas, "Timer", Hue::Green, Top({3, 47}, {200, 17}));
+    view.tmpText = &Caption(*view.mySlider, "Time", "", font::body);
+    Picture(*view.mySlider, "Clock", "icons/clock", At(align::left, {-3, 0}, {24, 24}));
+}
+
+} // namespace
+
+void AddWindows(SceneObject& scene) {
+    SceneObject& windows = scene.AddChild("Windows");
+    windows.Add<WindManager>();
+    windows.AddChild("TopBar", TopBarWindow);
+    windows.AddChild("Timer", TimerWindow);
+    windows.AddChild("Victory", VictoryWindow);
+    windows.AddChild("Defeat", DefeatWindow);
+}
+
+} // namespace cog
