@@ -1,6 +1,8 @@
 #include "scenes/game_catalog.h"
 
 #include "scenes/battle/unit_templates.h"
+#include "scenes/battle/battle_scene.h"
+#include "scenes/start/start_scene.h"
 #include "scenes/surviving/surviving_context.h"
 
 namespace cog {
@@ -10,9 +12,9 @@ SceneCatalog GameCatalog() {
         .surviving = SurvivingContext(UnitTemplate),
         .scenes =
             {
-                {"Start"},
+                {"Start", StartScene},
                 {"Menu"},
-                {"Battle"},
+                {"Battle", BattleScene},
             },
     };
 }

@@ -1,6 +1,7 @@
 #include "drive/battle_look.h"
 
 #include "drive/session.h"
+#include "foundation/phases/hod_manager.h"
 #include "match/board/cell_mm.h"
 #include "match/dial/krug_mm.h"
 #include "match/settings/camera_mm.h"
@@ -10,17 +11,12 @@
 namespace cog {
 namespace {
 
-Vector2 PixelOf(Session& session, const SceneObject& inWorld) {
-    const Camera& camera = *session.Game().Scene().Context().Resolve<CameraMM>().mainCamera;
-    return session.Flipped(Vector2(camera.WorldToScreen(inWorld.Position())));
-}
-
 std::vector<BattleLook::Cell> CellsOf(Session& session, const CellGroup* board) {
     std::vector<BattleLook::Cell> cells;
     if (board)
         for (const CellOne* cell : board->cellOneS)
             cells.push_back(
-                {cell->posIndex, cell->typeCell, cell->countUnitCurent, PixelOf(session, cell->Object())});
+                {cell->posIndex, cell->typeCell, cell->countUnitCurent, PixelOf(session, cell->Get_pos3())});
     return cells;
 }
 
@@ -35,6 +31,11 @@ std::vector<BattleLook::Card> CardsOf(Session& session, const CardStoreMM& store
 
 } // namespace
 
+Vector2 PixelOf(Session& session, Vector3 inWorld) {
+    const Camera& camera = *session.Game().Scene().Context().Resolve<CameraMM>().mainCamera;
+    return session.Flipped(Vector2(camera.WorldToScreen(inWorld)));
+}
+
 std::optional<BattleLook> LookAtBattle(Session& session) {
     const Container& services = session.Game().Scene().Context();
     const auto* boards = services.TryResolve<CellMM>();
@@ -42,7 +43,9 @@ std::optional<BattleLook> LookAtBattle(Session& session) {
         return std::nullopt;
 
     BattleLook look;
-    look.dial = PixelOf(session, *services.Resolve<KrugMM>().TFM_mainKrug);
+    if (const Hod* phase = services.Resolve<IHodManager>().CurrentHod())
+        look.phase = phase->Object().name;
+    look.dial = PixelOf(session, services.Resolve<KrugMM>().TFM_mainKrug->Position());
     look.cells = CellsOf(session, boards->cellGroup_my.get());
     look.enemyCells = CellsOf(session, boards->cellGroup_enemy.get());
     look.cards = CardsOf(session, services.Resolve<CardStoreMM>());

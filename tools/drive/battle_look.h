@@ -5,6 +5,7 @@
 
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace cog {
@@ -27,6 +28,8 @@ struct BattleLook {
         Vector2 at;
     };
 
+    /// Such as "Hod_Build"; empty until the first has begun.
+    std::string phase;
     /// The centre of the player's dial, also while it is hidden.
     Vector2 dial;
     /// Empty until the boards are laid out.
@@ -36,6 +39,9 @@ struct BattleLook {
     std::vector<Card> cards;
     std::map<TypeRes, int> res;
 };
+
+/// Where a point of the battle's world shows in a screenshot.
+Vector2 PixelOf(Session& session, Vector3 inWorld);
 
 /// Nothing outside the battle scene.
 std::optional<BattleLook> LookAtBattle(Session& session);

@@ -127,6 +127,7 @@ void ListStore(Session& session, Arguments& arguments, Json& answer) {
 }
 
 void DescribeBattle(const BattleLook& battle, Json& answer) {
+    answer["phase"] = battle.phase;
     answer["dial"] = PointJson(battle.dial);
     answer["cells"] = CellsJson(battle.cells);
     answer["enemy_cells"] = CellsJson(battle.enemyCells);

@@ -3,6 +3,7 @@
 #include "feedback/windows/wind_manager.h"
 #include "foundation/store/data_main_manager.h"
 #include "match/army/props_mm.h"
+#include "match/army/ui_wind_slider_hp.h"
 #include "match/army/unit_mm.h"
 #include "match/board/cell_mm.h"
 #include "match/phases/hod_build.h"
@@ -12,8 +13,6 @@ namespace cog {
 namespace {
 
 constexpr TypeWind healthWindow = TypeWind::Battle_ProcessBattleHP;
-/// What the health window is told.
-constexpr int armiesGather = 1, armiesFight = 2;
 
 } // namespace
 
@@ -59,7 +58,7 @@ Task Hod_Battle::Deploy() {
     co_await Delay(1, cts.Token());
 
     windManager->OpenWind(healthWindow);
-    windManager->UpdateParam(healthWindow, armiesGather, 0);
+    windManager->UpdateParam(healthWindow, UI_WindSliderHP::marchingIn, 0);
     propsMM->ShowProps(0.7f);
     co_await Delay(0.7f, cts.Token());
 
@@ -68,7 +67,7 @@ Task Hod_Battle::Deploy() {
 
     uiJustManager->ShowUIJust(TypeUIJust::Notion_Red);
     uiJustManager->UpdateParam(TypeUIJust::Notion_Red, "FIGHT", 0);
-    windManager->UpdateParam(healthWindow, armiesFight, 0);
+    windManager->UpdateParam(healthWindow, UI_WindSliderHP::fighting, 0);
     unitMM->GoBattle();
 }
 

@@ -8,7 +8,7 @@
 #include "match/army/unit_mm.h"
 #include "match/board/cell_mm.h"
 #include "match/dial/krug_mm.h"
-#include "match/hits/attack_mm.h"
+#include "match/units/attack_mm.h"
 #include "match/opponent/enemy_mm.h"
 #include "match/phases/hod_build.h"
 #include "match/phases/hod_tutorial.h"
