@@ -1,7 +1,7 @@
 #include "scenes/game_catalog.h"
 
-#include "scenes/battle/unit_templates.h"
 #include "scenes/battle/battle_scene.h"
+#include "scenes/battle/unit_templates.h"
 #include "scenes/start/start_scene.h"
 #include "scenes/surviving/surviving_context.h"
 

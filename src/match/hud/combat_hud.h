@@ -51,8 +51,8 @@ private:
     void UPDATE_UI() override;
 };
 
-/// One side's hearts, which are its children. Those beyond the most lives it has seen in the store are hidden for
-/// good, so it must not run before the match has set its lives.
+/// One side's hearts, which are its children. Those beyond the most lives it has seen in the store are hidden
+/// for good, so it must not run before the match has set its lives.
 class CombatLifeUI : public CombatKeyUI {
 public:
     void OnWake() override { KeepHearts(std::ssize(Object().Children())); }

@@ -8,7 +8,6 @@
 #include "match/army/unit_mm.h"
 #include "match/board/cell_mm.h"
 #include "match/dial/krug_mm.h"
-#include "match/units/attack_mm.h"
 #include "match/opponent/enemy_mm.h"
 #include "match/phases/hod_build.h"
 #include "match/phases/hod_tutorial.h"
@@ -17,6 +16,7 @@
 #include "match/settings/game_setting_mm.h"
 #include "match/store/card_mm.h"
 #include "match/store/card_store_mm.h"
+#include "match/units/attack_mm.h"
 #include "progress/combat/combat_manager.h"
 #include "progress/kinds/scene_index.h"
 

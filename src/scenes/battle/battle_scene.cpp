@@ -11,8 +11,12 @@
 #include "scenes/battle/counters.h"
 #include "scenes/battle/dials.h"
 #include "scenes/battle/effects.h"
+#include "scenes/battle/notices.h"
+#include "scenes/battle/phases.h"
 #include "scenes/battle/stage.h"
 #include "scenes/battle/store.h"
+#include "scenes/battle/windows.h"
+#include "scenes/shared/hand_pointers.h"
 #include "scenes/theme/screens.h"
 
 #include <fmt/format.h>
@@ -64,6 +68,10 @@ void BattleScene(SceneObject& scene) {
     AddEffects(scene);
     AddOpponent(scene);
     AddArmies(scene);
+    AddWindows(scene);
+    AddNotices(scene);
+    AddHandPointers(scene);
+    AddPhases(scene);
 }
 
 } // namespace cog

@@ -31,9 +31,11 @@ UI_winRewardOne& EmptyRow(Image& frame, std::string name, const Place& place) {
 
 /// `slot` counts columns and lines from the top left.
 UI_winRewardOne& AmountRow(Image& frame, const std::string& title, Art icon, Vector2 slot) {
-    UI_winRewardOne& row = EmptyRow(frame, title, TopLeft(Vector2(19, 42) + slot * (rowSize + 6.0f), rowSize));
+    UI_winRewardOne& row =
+        EmptyRow(frame, title, TopLeft(Vector2(19, 42) + slot * (rowSize + 6.0f), rowSize));
     row.myImage = &Picture(*row.myCont, "Icon", icon, Left({7, 1}, {40, 40}));
-    Caption(*row.myCont, "Title", title, font::small.Left().Plain(palette::cream), TopLeft({52, 6}, {66, 14}));
+    Caption(*row.myCont, "Title", title, font::small.Left().Plain(palette::cream),
+            TopLeft({52, 6}, {66, 14}));
     row.myText = &Caption(*row.myCont, "Amount", "", font::heading.Left(), TopLeft({52, 19}, {66, 26}));
     return row;
 }

@@ -13,8 +13,8 @@ using enum DataMainPeremen;
 
 constexpr int mostLives = 4;
 
-/// Wakes its object when its scene state is first pushed. Until the match has been set up, the store still holds
-/// the lives of the one before, and the hearts would take their number from that.
+/// Wakes its object when its scene state is first pushed. Until the match has been set up, the store still
+/// holds the lives of the one before, and the hearts would take their number from that.
 class WakeWithState final : public AbstractBehaviour, public IOnStateActivate {
 public:
     explicit WakeWithState(SceneObject& sleeper) : sleeper(sleeper) { sleeper.SetActive(false); }

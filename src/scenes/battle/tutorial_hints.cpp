@@ -22,7 +22,8 @@ void AddBubble(SceneObject& hint, const Wording& wording, float column, float li
     // It leans towards the middle of the board, so that it stays on the screen.
     const float shift = (2 - column) * pitch * 0.7f;
     const float bottom = lift + 8;
-    Image& bubble = Plate(hint, "Bubble", "ui/bubble", Centre({shift, bottom + bubbleSize.y / 2}, bubbleSize));
+    Image& bubble =
+        Plate(hint, "Bubble", "ui/bubble", Centre({shift, bottom + bubbleSize.y / 2}, bubbleSize));
     Plate(hint, "Tail", "ui/bubble_tail", Centre({0, bottom + 0.7f}, {23.3f, 18}));
     Caption(bubble, "Title", wording.title, Lettering(14).Tinted(palette::gold), TopBand(6, 19, 10));
     Caption(bubble, "Text", wording.text, font::small.Plain().Wrapped(), TopBand(25, 32, 10));
@@ -36,7 +37,8 @@ SceneObject* CardHint(Canvas& canvas, float column, const Wording& wording) {
     return &hint;
 }
 
-/// The script puts it between the upper cells of the camps' block; the block to go to lies `columns` from there.
+/// The script puts it between the upper cells of the camps' block; the block to go to lies `columns` from
+/// there.
 SceneObject* DialHint(Canvas& canvas, float columns, const Wording& wording) {
     SceneObject& hint = Node(canvas, "DialHint", Sized({0, 0}));
     Plate(hint, "Target", "ui/selection", Centre({columns * pitch, -pitch / 2}, Vector2(2 * pitch + 6)));
@@ -49,17 +51,22 @@ SceneObject* DialHint(Canvas& canvas, float columns, const Wording& wording) {
 void TutorialScript(SceneObject& object) {
     auto& script = object.Add<TutorialCC>();
     Canvas& canvas = MakeLayer(object.AddChild("Layer")).canvas;
-    script.lable_Res_1 = CardHint(canvas, 1, {"Plant a tree", "Drag the card onto this cell.\nTrees give wood."});
+    script.lable_Res_1 =
+        CardHint(canvas, 1, {"Plant a tree", "Drag the card onto this cell.\nTrees give wood."});
     script.lable_Res_2 = CardHint(canvas, 2, {"Sow some wheat", "Drag the card here.\nWheat gives food."});
     script.lable_CollectionArea =
-        DialHint(canvas, -2, {"Start the harvest", "Drag the dial onto your fields.\nIt works the four cells under it."});
-    script.lable_Do_Expand = CardHint(canvas, 4, {"Clear more land", "Open this cell to make\nroom for your army."});
+        DialHint(canvas, -2,
+                 {"Start the harvest", "Drag the dial onto your fields.\nIt works the four cells under it."});
+    script.lable_Do_Expand =
+        CardHint(canvas, 4, {"Clear more land", "Open this cell to make\nroom for your army."});
     script.lable_War1 = CardHint(canvas, 4, {"Build a sword camp", "Swordsmen charge in\nand hit hard."});
-    script.lable_War2 = CardHint(canvas, 3, {"Build an archer camp", "Archers shoot from\nbehind your lines."});
-    script.lable_War3 = CardHint(canvas, 4, {"Build a shield camp", "Shield bearers take the blows\nand protect the rest."});
+    script.lable_War2 =
+        CardHint(canvas, 3, {"Build an archer camp", "Archers shoot from\nbehind your lines."});
+    script.lable_War3 =
+        CardHint(canvas, 4, {"Build a shield camp", "Shield bearers take the blows\nand protect the rest."});
     script.lable_Tower = CardHint(canvas, 3, {"Raise a tower", "Towers stand firm\nand shoot from afar."});
-    script.lable_CollectionArea_2 =
-        DialHint(canvas, 0, {"Train your army", "Drag the dial onto your camps.\nWhen they are full, you fight!"});
+    script.lable_CollectionArea_2 = DialHint(
+        canvas, 0, {"Train your army", "Drag the dial onto your camps.\nWhen they are full, you fight!"});
 }
 
 } // namespace cog

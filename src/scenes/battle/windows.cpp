@@ -2,6 +2,7 @@
 
 #include "feedback/windows/wind_manager.h"
 #include "match/timer/wind_slider_battle.h"
+#include "scenes/battle/army_bars.h"
 #include "scenes/battle/reward_windows.h"
 #include "scenes/battle/top_bar.h"
 #include "scenes/theme/theme.h"
@@ -26,6 +27,7 @@ void AddWindows(SceneObject& scene) {
     windows.Add<WindManager>();
     windows.AddChild("TopBar", TopBarWindow);
     windows.AddChild("Timer", TimerWindow);
+    AddArmyBars(windows);
     windows.AddChild("Victory", VictoryWindow);
     windows.AddChild("Defeat", DefeatWindow);
 }

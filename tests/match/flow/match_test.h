@@ -14,7 +14,8 @@ protected:
 
     /// Starts the game with a menu that does nothing, so that what a match leaves behind stays as it is.
     void StartWithoutMenu();
-    /// Starts the game, and a match in the first arena for a player of this level, up to its first build phase.
+    /// Starts the game, and a match in the first arena for a player of this level, up to its first build
+    /// phase.
     void StartMatch(int level);
     /// The same in a game that is running.
     void EnterMatch(int level);

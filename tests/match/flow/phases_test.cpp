@@ -102,12 +102,12 @@ TEST_F(PhasesTest, RoundCostsItsLoserALifeAndLeadsToTheNextBuildPhase) {
     for (const bool isWon : {true, false}) {
         FightRoundWonBy(isWon);
         EXPECT_NEAR(SecondsUntil("the call", [&] { return Shows("FIGHT"); }), 3.2, slack);
-        EXPECT_NEAR(SecondsUntil("the verdict", [&] { return Shows(isWon ? "Round won" : "Round lost"); }), 2.2,
-                    slack);
+        EXPECT_NEAR(SecondsUntil("the verdict", [&] { return Shows(isWon ? "Round won" : "Round lost"); }),
+                    2.2, slack);
         session.Wait(1);
         Shot(isWon ? "round_won" : "round_lost");
-        EXPECT_NEAR(SecondsUntil("the boards", [&] { return Board().phase == "Hod_Build"; }), isWon ? 2.5 : 3.5,
-                    slack);
+        EXPECT_NEAR(SecondsUntil("the boards", [&] { return Board().phase == "Hod_Build"; }),
+                    isWon ? 2.5 : 3.5, slack);
         EXPECT_FALSE(IsOpen(TypeWind::Battle_ProcessBattleHP));
         EXPECT_EQ(FullHearts(false), 2);
         EXPECT_EQ(FullHearts(true), isWon ? 3 : 2);

@@ -4,6 +4,7 @@
 #include "match/flow/match_test.h"
 
 #include <fmt/format.h>
+
 #include <random>
 
 namespace cog {
@@ -40,8 +41,9 @@ TEST_P(TutorialOnScreen, LeadsFromAnEmptyFolderToTheFirstBattleWithEveryHintInVi
     session.platform.screenSize = {width, height};
     Start();
     int step = 0;
-    for (const char* hint : {"Plant a tree", "Sow some wheat", "Start the harvest", "Clear more land", "sword camp",
-                             "archer camp", "shield camp", "Raise a tower", "Train your army"}) {
+    for (const char* hint :
+         {"Plant a tree", "Sow some wheat", "Start the harvest", "Clear more land", "sword camp",
+          "archer camp", "shield camp", "Raise a tower", "Train your army"}) {
         NextStroke();
         session.Wait(0.7);
         Shot(fmt::format("tutorial_{}x{}_{}", width, height, ++step));

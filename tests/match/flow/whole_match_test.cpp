@@ -42,7 +42,8 @@ TEST_F(WholeMatchTest, NewcomerWinsTheTutorialMatch) {
     EXPECT_EQ(Store().GetInt(nLevel), 2);
     EXPECT_THAT(session.platform.quillet.events,
                 ElementsAre("game started: level 1", "game finished: level 1, complete true, score 10"));
-    for (const char* file : {"DataMain.bin", "DataMain_old.bin", "ResSave.bin", "CardSave.bin", "CellSave.bin"})
+    for (const char* file :
+         {"DataMain.bin", "DataMain_old.bin", "ResSave.bin", "CardSave.bin", "CellSave.bin"})
         EXPECT_TRUE(std::filesystem::exists(dataFolder.Path() / file)) << file;
 
     WaitForScene(scene_index::menu);
