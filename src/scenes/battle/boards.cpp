@@ -73,7 +73,8 @@ void AddCell(SceneObject& grid, Vector2Int index, float numberScale) {
     cell.GOB_zaslon->SetActive(false);
     cell.sellect_SpriteRenderer =
         &Prop(cell, "Highlight", "board/highlight", {.order = board::highlightOrder});
-    cell.sellect_SpriteRenderer->color = Color::Hex(0xFFF23C);
+    cell.sellect_SpriteRenderer->color = Color::Hex(0xFFD98A);
+    cell.sellect_SpriteRenderer->isAdditive = true;
 }
 
 SceneObject& AddZone(SceneObject& boards, std::string name, Vector2 centre, Art frame, float scale) {

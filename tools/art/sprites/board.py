@@ -49,9 +49,9 @@ def _tile_face():
 def _highlight():
     """A glowing frame with heavy corners."""
     bracket = "M-68-34V-54Q-68-68-54-68H-34"
-    brackets = (line(bracket, INK, 17) + line(bracket, WHITE, 12)).shared()
-    glow = fill(TILE_PATH, radial((0, WHITE, 0), (0.65, WHITE, 0.12), (1, WHITE, 0.6)))
-    glow += line(rect(-72, -72, 144, 144, 14), WHITE, 10)
+    brackets = line(bracket, WHITE, 14).shared()
+    glow = fill(TILE_PATH, radial((0, WHITE, 0.08), (0.65, WHITE, 0.12), (1, WHITE, 0.35)))
+    glow += line(rect(-72, -72, 144, 144, 14), WHITE, 7)
     return glow + group(brackets.at(turn=turn) for turn in range(0, 360, 90))
 
 
