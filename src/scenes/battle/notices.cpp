@@ -4,6 +4,7 @@
 #include "foundation/behaviours/movers.h"
 #include "foundation/loading/scene_load_buttons.h"
 #include "progress/kinds/scene_index.h"
+#include "scenes/battle/reward_windows.h"
 #include "scenes/theme/theme.h"
 
 namespace cog {
@@ -11,9 +12,8 @@ namespace {
 
 using namespace theme;
 
-/// How far above the screen's centre a round's banners stand, and the verdict on the match.
+/// How far above the screen's centre a round's banners stand.
 constexpr float bannerHeight = 195;
-constexpr float verdictHeight = 120;
 
 /// Springs its object up from nothing whenever it is shown.
 class SpringUp final : public Component {
@@ -62,13 +62,13 @@ Image& AddMatchVerdict(Canvas& canvas, TypeUIJust kind) {
 
 void AddMatchVerdicts(Canvas& canvas) {
     Image& victory = AddMatchVerdict(canvas, TypeUIJust::Win_Arena);
-    Image& rays = Picture(victory, "Rays", "shapes/rays", Centre({0, verdictHeight + 50}, {340, 340}),
+    Image& rays = Picture(victory, "Rays", "shapes/rays", Centre({0, victoryLayout.verdict + 50}, {340, 340}),
                           palette::gold.WithAlpha(0.6f));
     rays.Object().Add<DvigRot>().plusRot = {0, 0, -14};
-    Crest(victory, "crests/victory", "VICTORY", verdictHeight).plate.Object().Add<SpringUp>();
+    Crest(victory, "crests/victory", "VICTORY", victoryLayout.verdict).plate.Object().Add<SpringUp>();
 
     Image& defeat = AddMatchVerdict(canvas, TypeUIJust::Lost_Arena);
-    Crest(defeat, "crests/defeat", "DEFEAT", verdictHeight).plate.Object().Add<SpringUp>();
+    Crest(defeat, "crests/defeat", "DEFEAT", defeatLayout.verdict).plate.Object().Add<SpringUp>();
 }
 
 void AddWayOut(Canvas& canvas, TypeUIJust kind, float height) {
@@ -88,8 +88,8 @@ void AddNotices(SceneObject& scene) {
     AddRoundVerdict(canvas, TypeUIJust::Win_Battle, "Round won!", Hue::Blue);
     AddRoundVerdict(canvas, TypeUIJust::Lost_Battle, "Round lost", Hue::Red);
     AddMatchVerdicts(canvas);
-    AddWayOut(canvas, TypeUIJust::Win_Continue, -214);
-    AddWayOut(canvas, TypeUIJust::Lost_Continue, -68);
+    AddWayOut(canvas, TypeUIJust::Win_Continue, victoryLayout.WayOut());
+    AddWayOut(canvas, TypeUIJust::Lost_Continue, defeatLayout.WayOut());
 }
 
 } // namespace cog

@@ -11,10 +11,9 @@ using namespace theme;
 constexpr Vector2 rowSize{124, 52};
 
 /// A frame that hangs below the verdict's ribbon.
-Image& Frame(SceneObject& window, std::string_view title, float height) {
-    constexpr float top = 88;
-    Image& frame =
-        Plate(MakeLayer(window).canvas, "Frame", "ui/window", Centre({0, top - height / 2}, {292, height}));
+Image& Frame(SceneObject& window, std::string_view title, const ResultLayout& layout) {
+    const Place place = Centre({0, layout.FrameCentre()}, {292, layout.frameHeight});
+    Image& frame = Plate(MakeLayer(window).canvas, "Frame", "ui/window", place);
     PopUpWithState(frame);
     Caption(frame, "Title", title, font::large.Tinted(palette::gold), TopBand(13, 24, 24));
     return frame;
@@ -44,8 +43,8 @@ UI_winRewardOne& ChestRow(Image& frame) {
     UI_winRewardOne& row = EmptyRow(frame, "Chest", BottomBand(19, 84, 19));
     LineLayout& line = Row(*row.myCont, "Line", Stretch(), 6);
     SceneObject& prize = Node(line, "Prize", Sized({92, 78}));
-    Picture(prize, "Glow", "shapes/glow", Sized({120, 120}), palette::gold.WithAlpha(0.55f));
-    row.myImage = &Picture(prize, "Picture", {}, Centre({0, 3}, {92, 82}));
+    Plate(prize, "Glow", "shapes/glow", Sized({150, 84}), palette::gold.WithAlpha(0.7f));
+    row.myImage = &Picture(prize, "Picture", {}, Centre({0, 12}, {108, 96}));
     row.myContText = &Plate(line, "Note", "ui/panel_red", Sized({136, 58})).Object();
     row.myText = &Caption(*row.myContText, "Text", "No free slot!\nOpen your chests to make room.",
                           font::small.Wrapped(), Stretch({.left = 8, .top = 4, .right = 8, .bottom = 9}));
@@ -57,7 +56,7 @@ UI_winRewardOne& ChestRow(Image& frame) {
 void VictoryWindow(SceneObject& window) {
     auto& view = window.Add<UI_WindWin2>();
     view.typeWind = TypeWind::WinArena2;
-    Image& frame = Frame(window, "Your rewards", 261);
+    Image& frame = Frame(window, "Your rewards", victoryLayout);
     view.winRewardOne_gem = &AmountRow(frame, "Gems", "icons/gem_large", {0, 0});
     view.winRewardOne_hamer = &AmountRow(frame, "Hammers", "icons/hammer_large", {1, 0});
     view.winRewardOne_exes = &AmountRow(frame, "Experience", "icons/xp_large", {0, 1});
@@ -68,7 +67,7 @@ void VictoryWindow(SceneObject& window) {
 void DefeatWindow(SceneObject& window) {
     auto& view = window.Add<UI_WindLoss2>();
     view.typeWind = TypeWind::LossArena2;
-    Image& frame = Frame(window, "Better luck next time", 115);
+    Image& frame = Frame(window, "Better luck next time", defeatLayout);
     view.winRewardOne_exes = &AmountRow(frame, "Experience", "icons/xp_large", {0, 0});
     view.winRewardOne_cup = &AmountRow(frame, "Cups", "icons/cup_large", {1, 0});
 }

@@ -59,11 +59,11 @@ void TutorialScript(SceneObject& object) {
                  {"Start the harvest", "Drag the dial onto your fields.\nIt works the four cells under it."});
     script.lable_Do_Expand =
         CardHint(canvas, 4, {"Clear more land", "Open this cell to make\nroom for your army."});
-    script.lable_War1 = CardHint(canvas, 4, {"Build a sword camp", "Swordsmen charge in\nand hit hard."});
-    script.lable_War2 =
-        CardHint(canvas, 3, {"Build an archer camp", "Archers shoot from\nbehind your lines."});
+    script.lable_War1 =
+        CardHint(canvas, 4, {"Recruit swordsmen", "Build their camp here.\nThey charge in and hit hard."});
+    script.lable_War2 = CardHint(canvas, 3, {"Recruit archers", "They shoot from\nbehind your lines."});
     script.lable_War3 =
-        CardHint(canvas, 4, {"Build a shield camp", "Shield bearers take the blows\nand protect the rest."});
+        CardHint(canvas, 4, {"Recruit guards", "Their shields take the blows\nand protect the rest."});
     script.lable_Tower = CardHint(canvas, 3, {"Raise a tower", "Towers stand firm\nand shoot from afar."});
     script.lable_CollectionArea_2 = DialHint(
         canvas, 0, {"Train your army", "Drag the dial onto your camps.\nWhen they are full, you fight!"});

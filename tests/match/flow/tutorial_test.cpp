@@ -42,8 +42,8 @@ TEST_P(TutorialOnScreen, LeadsFromAnEmptyFolderToTheFirstBattleWithEveryHintInVi
     Start();
     int step = 0;
     for (const char* hint :
-         {"Plant a tree", "Sow some wheat", "Start the harvest", "Clear more land", "sword camp",
-          "archer camp", "shield camp", "Raise a tower", "Train your army"}) {
+         {"Plant a tree", "Sow some wheat", "Start the harvest", "Clear more land", "Recruit swordsmen",
+          "Recruit archers", "Recruit guards", "Raise a tower", "Train your army"}) {
         NextStroke();
         session.Wait(0.7);
         Shot(fmt::format("tutorial_{}x{}_{}", width, height, ++step));

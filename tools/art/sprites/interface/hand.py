@@ -1,9 +1,8 @@
 """The gloved hand that shows the player where to tap and drag. Its origin is the fingertip."""
 
-from figures.widgets import sliced
-from kit.paint import fill, flat, line, shape
+from kit.paint import fill, flat, line, linear, shape
 from kit.palette import BLUE, GOLD, INK, WHITE, darker
-from kit.paths import cog, ellipse, rect
+from kit.paths import cog, ellipse, polygon, rect
 from kit.sprite import Sprite
 
 GLOVE = "#FBFCFF"
@@ -28,5 +27,7 @@ def sprites():
     yield Sprite("hand/pressed", hand(50, -32).at(scale=0.95))
     ring = fill(ellipse(0, 0, 62), WHITE, 0.3) + line(ellipse(0, 0, 62), INK, 18, 0.55)
     yield Sprite("hand/ring", ring + line(ellipse(0, 0, 62), WHITE, 11))
-    trail = fill(rect(-8, 0, 28, 28), INK, 0.45) + fill(rect(-8, 4, 28, 20), WHITE)
-    yield sliced("hand/trail", trail, 12, 28, (2, 0, 2, 0))
+    # It swells out of nothing towards the hand, so that it does not hide what the stroke began on.
+    glow = linear((0, WHITE, 0), (0.35, WHITE, 0.3), (1, WHITE, 0.9), horizontal=True)
+    streak = polygon([(0, 10), (240, 1), (240, 27), (0, 18)])
+    yield Sprite("hand/trail", fill(streak, glow), box=(0, 0, 240, 28))
