@@ -152,6 +152,11 @@ void CellOne::ShowInfo(std::string_view text, Color color) {
     infoPlate->sprite = text.empty() ? Sprite() : text.size() <= 2 ? narrowPlate : widePlate;
 }
 
+void CellOne::ShowAlert(std::string_view text) {
+    ShowInfo(text, colors::red);
+    infoPlate->sprite = alertPlate;
+}
+
 void CellOne::ShowRising(TypeUIFly mark, std::string_view text) {
     const auto fly = uiFlyManager->CreateFly(mark);
     fly->DoShow__mir(Get_pos3()).SetScale({1, 1}).DoFlyVectorUP(1.5f, 0.1f).Play_andDestroy();

@@ -53,6 +53,8 @@ public:
     void ShowWork();
     /// The number at its foot; an empty text hides the plate too.
     void ShowInfo(std::string_view text, Color color = colors::white);
+    /// The same in red, on a pale plate.
+    void ShowAlert(std::string_view text);
     /// Lets a mark rise from the cell, with `text` written into it if there is one.
     void ShowRising(TypeUIFly mark, std::string_view text = {});
     /// The dark copy of its picture, which a timer or a growing unit wipes away. It begins wiped.
@@ -79,10 +81,12 @@ public:
     SpriteRenderer* white_SpriteRenderer = nullptr;
     SpriteRenderer* sellect_SpriteRenderer = nullptr;
     Text* text_info = nullptr;
-    /// The plate that carries `text_info`, and its pictures for up to two characters and for more.
+    /// The plate that carries `text_info`, and its pictures for up to two characters, for more and for
+    /// alerts.
     SpriteRenderer* infoPlate = nullptr;
     Sprite narrowPlate;
     Sprite widePlate;
+    Sprite alertPlate;
     /// Its kind in the tutorial; read on the player's board only.
     TypeCell typeCell_tutorial = TypeCell::not_;
 

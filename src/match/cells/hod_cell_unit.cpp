@@ -56,11 +56,13 @@ void HodCell_Unit::SetUnitCurent(int lvl, int countUnitMax, int countUnitCurent)
 }
 
 void HodCell_Unit::ShowCount() const {
-    if (cellOne->isMy)
-        cellOne->ShowInfo(fmt::format("{}/{}", cellOne->countUnitCurent, cellOne->countUnitMax),
-                          IsFull() ? colors::red : growingColor);
+    const int units = cellOne->countUnitCurent;
+    const std::string text =
+        cellOne->isMy ? fmt::format("{}/{}", units, cellOne->countUnitMax) : std::to_string(units);
+    if (cellOne->isMy && IsFull())
+        cellOne->ShowAlert(text);
     else
-        cellOne->ShowInfo(std::to_string(cellOne->countUnitCurent), growingColor);
+        cellOne->ShowInfo(text, growingColor);
 }
 
 bool HodCell_Unit::IsFull() const {

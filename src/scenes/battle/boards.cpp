@@ -51,6 +51,7 @@ void AddPictures(CellOne& cell, SceneObject& content) {
 void AddNumber(CellOne& cell, SceneObject& content, float scale) {
     cell.narrowPlate = Sprite::Find("board/pill");
     cell.widePlate = Sprite::Find("board/pill_wide");
+    cell.alertPlate = Sprite::Find("board/pill_pale");
     cell.infoPlate = &Prop(content, "Plate", {}, {.order = board::numberOrder}, {0, -54});
     cell.infoPlate->Object().SetLocalScale(scale);
     cell.text_info = &WorldCaption(*cell.infoPlate, "Number", "", Lettering(10).Plain(colors::white),

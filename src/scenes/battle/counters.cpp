@@ -35,6 +35,16 @@ SceneObject& AddCounter(Parent row, const ResourceLook& look) {
     return *counter.TFM_icon;
 }
 
+/// Its recesses lie behind the store's cards and button, and furnish it while the tutorial hides those.
+void AddBackWall(Parent stall) {
+    const Image& wall = Plate(stall, "Back", "hud/store", BottomBand(0, 100));
+    const Color shade = palette::ink.WithAlpha(0.3f);
+    for (const float x : {-130.0f, -38.0f, 54.0f})
+        Plate(wall, "Recess", "shapes/rounded", Bottom({x, 6}, {83, 85}), shade);
+    const Image& last = Plate(wall, "Recess", "shapes/rounded", Bottom({139, 13}, {66, 71}), shade);
+    Picture(last, "Emblem", "shapes/gear", Sized({42, 42}), shade);
+}
+
 void AddFlyingIcon(Parent canvas, TypeUIFly kind, const char* icon, int count) {
     canvas.object.AddChild("FlyingIcon", [=](SceneObject& object) {
         Sized({24, 24}).ApplyTo(object);
@@ -63,7 +73,7 @@ void AddRisingMark(Parent canvas, TypeUIFly kind, const char* icon, const char* 
 void AddCounters(SceneObject& scene, Parent canvas) {
     SceneObject& stall = Node(canvas, "Stall", BottomBand(0, 124));
     scene.AddChild("Resources").Add<ResMM>().GOB_contRes = &stall;
-    Plate(stall, "Back", "hud/store", BottomBand(0, 100));
+    AddBackWall(stall);
     const Image& shelf = Plate(stall, "Shelf", "hud/shelf", TopBand(0, 29.3f));
     const LineLayout& row = Row(shelf, "Counters", Centre({4, 2}, {360, 17}), 17);
 

@@ -22,8 +22,10 @@ constexpr float travel = 1.5f * board::pitch;
 constexpr Depth belt{.order = board::dialOrder};
 constexpr Depth beltEnd{.order = board::dialOrder + 1};
 constexpr Depth ring{.order = board::dialOrder + 2};
-constexpr Depth movingPart{.order = board::dialOrder + 3};
-constexpr Depth hub{.order = board::dialOrder + 4};
+constexpr Depth gear{.order = board::dialOrder + 3};
+// The arrow sweeps over the cells' numbers, which would otherwise hide it.
+constexpr Depth arrow{.order = board::numberOrder + 2};
+constexpr Depth hub{.order = board::numberOrder + 3};
 
 /// Returns the length of belt that is scrolled.
 TrackRenderer& AddRail(SceneObject& dial, const SceneObject& boardCentre, float angle) {
@@ -59,9 +61,9 @@ void AddPlayerDial(SceneObject& scene) {
     krug.pathGenerator_2 = &AddRail(dial, centre, 90);
 
     Prop(dial, "Ring", "dial/ring", ring);
-    krug.TFM_zubchik_1 = &Prop(dial, "GoldGear", "dial/gear_gold", movingPart, {-186, 0}).Object();
-    krug.TFM_zubchik_2 = &Prop(dial, "SteelGear", "dial/gear_steel", movingPart, {0, 186}).Object();
-    krug.SR_strelka = &Prop(dial, "Arrow", "dial/hand", movingPart);
+    krug.TFM_zubchik_1 = &Prop(dial, "GoldGear", "dial/gear_gold", gear, {-186, 0}).Object();
+    krug.TFM_zubchik_2 = &Prop(dial, "SteelGear", "dial/gear_steel", gear, {0, 186}).Object();
+    krug.SR_strelka = &Prop(dial, "Arrow", "dial/hand", arrow);
     krug.SR_strelka->color = Color::Hex(0xFF5A3C);
     krug.TFM_strelka = &krug.SR_strelka->Object();
     Prop(dial, "Hub", "dial/hub", hub);
@@ -71,7 +73,7 @@ void AddEnemyDial(SceneObject& opponent) {
     const Vector2 start = Vector2(1, -1) * board::enemyScale * board::pitch / 2.0f;
     SceneObject& dial = Spot(opponent, "EnemyDial", board::enemyCentre + start);
     Prop(dial, "Ring", "dial/enemy_ring", ring);
-    dial.Add<KrugEnemy>().TFM_strelka = &Prop(dial, "Arrow", "dial/enemy_hand", movingPart).Object();
+    dial.Add<KrugEnemy>().TFM_strelka = &Prop(dial, "Arrow", "dial/enemy_hand", arrow).Object();
     Prop(dial, "Hub", "dial/enemy_hub", hub);
 }
 

@@ -4,7 +4,7 @@ from figures import nature
 from kit.art import group
 from kit.ornaments import rivet
 from kit.paint import fill, flat, line, radial, shape
-from kit.palette import BRASS, ENEMY, INK, INSET, LOCKED, PLAYER, WHITE, darker
+from kit.palette import BRASS, CREAM, ENEMY, INK, INSET, LOCKED, PLAYER, WHITE, darker
 from kit.paths import rect
 from kit.sprite import Sprite, centred
 from sprites.cells import wilderness
@@ -72,3 +72,4 @@ def sprites():
     yield Sprite("board/highlight", _highlight(), centred(TILE + 4))
     yield Sprite("board/pill", _pill(62, INSET))
     yield Sprite("board/pill_wide", _pill(82, INSET))
+    yield Sprite("board/pill_pale", _pill(82, CREAM))
