@@ -2,6 +2,7 @@
 
 #include "drive/session.h"
 #include "foundation/phases/hod_manager.h"
+#include "match/army/unit_mm.h"
 #include "match/board/cell_mm.h"
 #include "match/dial/krug_mm.h"
 #include "match/settings/camera_mm.h"
@@ -51,6 +52,8 @@ std::optional<BattleLook> LookAtBattle(Session& session) {
     look.cards = CardsOf(session, services.Resolve<CardStoreMM>());
     for (const ResSave& record : services.Resolve<ResSaver>().Get_ResSaveS())
         look.res[record.typeRes] = record.countRes;
+    const auto& armies = services.Resolve<UnitMM>();
+    look.units = {static_cast<int>(armies.listMy_all.size()), static_cast<int>(armies.listEnemy_all.size())};
     return look;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/math.h"
 #include "progress/kinds/match_kinds.h"
 
+#include <array>
 #include <map>
 #include <optional>
 #include <string>
@@ -38,6 +39,8 @@ struct BattleLook {
     /// From left to right.
     std::vector<Card> cards;
     std::map<TypeRes, int> res;
+    /// The player's living units and the opponent's, towers included.
+    std::array<int, 2> units{};
 };
 
 /// Where a point of the battle's world shows in a screenshot.

@@ -137,6 +137,7 @@ void DescribeBattle(const BattleLook& battle, Json& answer) {
             {{"kind", EnumName(card.kind)}, {"affordable", card.affordable}, {"at", PointJson(card.at)}});
     for (const auto& [resource, count] : battle.res)
         answer["res"][EnumName(resource)] = count;
+    answer["units"] = battle.units;
 }
 
 void Describe(Session& session, Arguments& arguments, Json& answer) {

@@ -28,11 +28,10 @@ const Curve swell{{0, 0.4f}, {1, 1, Ease::OutCubic}};
 
 /// Later emitters are drawn over earlier ones.
 void Emit(SceneObject& effect, Vector2 offset, std::initializer_list<const char*> sprites,
-          ParticleStyle style) {
+          ParticleStyle style, SortingLayer layer = SortingLayer::Effects) {
     for (const char* name : sprites)
         style.sprites.push_back(Sprite::Find(name));
-    stage::Spot(effect, "Emitter", offset).Add<ParticleEmitter>(std::move(style)).sortingLayer =
-        SortingLayer::Effects;
+    stage::Spot(effect, "Emitter", offset).Add<ParticleEmitter>(std::move(style)).sortingLayer = layer;
 }
 
 ParticleStyle Sparks(int count, Between speed, Color color) {
@@ -95,7 +94,8 @@ ParticleStyle Shockwave(float seconds, float size) {
 void Attack(SceneObject& effect) {
     for (const float side : {10.0f, 170.0f})
         Emit(effect, {0, 4}, {"fx/dust"},
-             {.burst = 1, .lifetime = 0.4f, .heading = side, .speed = 7, .drag = 4, .sizeOverLife = pop});
+             {.burst = 1, .lifetime = 0.4f, .heading = side, .speed = 7, .drag = 4, .sizeOverLife = pop},
+             SortingLayer::Ground);
     Emit(effect, chest, {"fx/spark"}, Sparks(4, {9, 13}, colors::white));
 }
 
