@@ -7,8 +7,8 @@
 namespace cog {
 
 void Component::SetEnabled(bool enabled) {
-    isEnabled_ = enabled;
-    Lifecycle::Refresh(*this);
+    if (std::exchange(isEnabled_, enabled) != enabled)
+        Lifecycle::Refresh(*this);
 }
 
 void Component::DestroyComponent() {

@@ -14,6 +14,12 @@ void ForEachObject(SceneObject& object, const Visit& visit) {
         ForEachObject(*child, visit);
 }
 
+bool IsWithin(const SceneObject* object, const SceneObject& subtree) {
+    while (object && object != &subtree)
+        object = object->Parent();
+    return object != nullptr;
+}
+
 } // namespace
 
 Lifecycle::Lifecycle(std::function<void()> onExpired)
@@ -163,11 +169,13 @@ void Lifecycle::Free(const Ref<SceneObject>& doomed) {
     SceneObject* object = doomed.Get();
     if (!object)
         return;
-    // No longer live, nothing in the subtree can be woken or enabled again by the callbacks that follow.
-    ForEachObject(*object, [](SceneObject& each) { each.isLive = false; });
+    // Below an object that is not live, nothing can be woken or enabled by the callbacks that follow. What
+    // they move out in time, such as a pooled object given back, is spared.
+    object->isLive = false;
     Refresh(*object);
     for (Component* component : object->FindAllInChildren<Component>(Search::All))
-        End(*component);
+        if (IsWithin(&component->Object(), *object))
+            End(*component);
     ForEachObject(*object, [](SceneObject& each) {
         each.Expire();
         for (const auto& component : each.components)

@@ -29,9 +29,16 @@ void Scheduler::OnStage(Stage stage) {
 }
 
 void Scheduler::OnObjectsExpired() {
-    for (const auto& routine : routines)
-        if (routine->state == Routine::State::Running && IsCalledOff(*routine))
-            End(*routine, Routine::State::Cancelled);
+    // Ending a routine calls off its branches, which may have been passed already. By index, since the end
+    // of a task's locals may start others.
+    for (bool endedAny = true; std::exchange(endedAny, false);) {
+        for (std::size_t i = 0; i < routines.size(); ++i) {
+            if (routines[i]->state == Routine::State::Running && IsCalledOff(*routines[i])) {
+                End(*routines[i], Routine::State::Cancelled);
+                endedAny = true;
+            }
+        }
+    }
 }
 
 bool Scheduler::IsCalledOff(const Routine& routine) {

@@ -10,6 +10,12 @@ template <class Kind>
 class IFlyer : public IPooledElem {
 public:
     virtual Kind typeUIFly() const = 0;
+    /// The menu's name for it.
+    TypeUIFlyMeta typeUIFlyMeta() const
+        requires std::same_as<Kind, TypeUIFlyMeta>
+    {
+        return typeUIFly();
+    }
 };
 
 /// A flying element that keeps its look. Give its object a recipe of its own, since it is copied.

@@ -15,6 +15,12 @@ template <class Kind>
 class INotice : public virtual IUIElemExtension {
 public:
     virtual Kind typeUIJust() const = 0;
+    /// The menu's name for it.
+    TypeUIJustMeta typeUIJustMeta() const
+        requires std::same_as<Kind, TypeUIJustMeta>
+    {
+        return typeUIJust();
+    }
     /// False from the moment it is told to hide, though it may still be on its way out.
     virtual bool IsShow() const = 0;
     virtual void DoShow() = 0;

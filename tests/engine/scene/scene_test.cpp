@@ -5,31 +5,33 @@ namespace cog {
 namespace {
 
 using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 /// Writes each step it takes into a shared diary, as "object step".
 class Diarist : public Component {
 public:
     explicit Diarist(std::vector<std::string>& diary) : diary(diary) {}
 
-    void OnWake() override { Note("wake"); }
+    void OnWake() override { Note("wake", onWake); }
     void OnEnable() override { Note("enable"); }
     void OnStart() override { Note("start"); }
-    void OnFrame() override {
-        Note("frame");
-        if (onFrame)
-            onFrame();
-    }
-    void OnDisable() override { Note("disable"); }
-    void OnDestroy() override { Note("destroy"); }
+    void OnFrame() override { Note("frame", onFrame); }
+    void OnDisable() override { Note("disable", onDisable); }
+    void OnDestroy() override { Note("destroy", onDestroy); }
     bool StartsFirst() const override { return startsFirst; }
 
-    std::function<void()> onFrame;
+    std::function<void()> onWake, onFrame, onDisable, onDestroy;
     bool startsFirst = false;
 
 private:
-    void Note(const std::string& step) { diary.push_back(Object().name + ' ' + step); }
+    void Note(const std::string& step, const std::function<void()>& then = {}) {
+        diary.push_back(Object().name + ' ' + step);
+        if (then)
+            then();
+    }
 
     std::vector<std::string>& diary;
 };
@@ -65,7 +67,9 @@ protected:
 TEST_F(SceneTest, ASubtreeWakesWhollyBeforeItIsEnabledAndStepsInHierarchyOrder) {
     SceneObject& scene = Boot([&](SceneObject& root) {
         AddDiarist(AddDiarist(root, "a").Object(), "late").Object().SetActive(false);
-        AddDiarist(root, "b").startsFirst = true;
+        Diarist& b = AddDiarist(root, "b");
+        b.startsFirst = true;
+        root.FindObject("a")->Get<Diarist>().onWake = [&b] { b.SetEnabled(true); };
     });
     EXPECT_THAT(TakeDiary(), ElementsAre("a wake", "b wake", "a enable", "b enable"));
     RunFrames();
@@ -92,6 +96,21 @@ TEST_F(SceneTest, DestructionWaitsForTheEndOfTheFrameAndReferencesOutliveIt) {
     RunFrames();
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Test/a"))) << "following the dead reference is logged";
     EXPECT_EQ(diary.back(), "takes the freed slot frame") << "and the frame goes on";
+}
+
+TEST_F(SceneTest, AChildHandedBackByItsDyingParentLivesOn) {
+    SceneObject& scene = Boot();
+    for (const auto step : {&Diarist::onDisable, &Diarist::onDestroy}) {
+        Diarist& holder = AddDiarist(scene, "holder");
+        SceneObject& borrowed = AddDiarist(holder.Object(), "borrowed").Object();
+        holder.*step = [&] { borrowed.SetParent(scene); };
+        holder.Object().Destroy();
+        RunFrames();
+        EXPECT_THAT(TakeDiary(), Not(Contains("borrowed destroy")));
+        RunFrames();
+        EXPECT_THAT(TakeDiary(), ElementsAre("borrowed frame"));
+        borrowed.SetActive(false);
+    }
 }
 
 TEST_F(SceneTest, ALoadReplacesTheSceneAndSparesTheSurvivingContext) {

@@ -27,6 +27,12 @@ struct Script : Component {
     }
 };
 
+/// Belongs to no component, and notes as it ends whether `isFreed` is set by then.
+Task Watch(const bool* isFreed, std::optional<bool>* endedLate) {
+    const std::shared_ptr<void> atEnd(nullptr, [=](void*) { *endedLate = *isFreed; });
+    co_await Delay(1);
+}
+
 class TaskTest : public EngineTest {
 protected:
     Task Both(Task first, Task second) {
@@ -76,6 +82,21 @@ TEST_F(TaskTest, ATaskDiesWithAnyComponentInItsChainAndWithItsScene) {
     UnloadScene();
     RunSeconds(2);
     EXPECT_EQ(ends, 0);
+}
+
+TEST_F(TaskTest, BranchesEndBeforeTheMemoryOfTheirOwnerIsFreed) {
+    struct Flagged : Component {
+        explicit Flagged(bool& isFreed) : isFreed(isFreed) {}
+        ~Flagged() override { isFreed = true; }
+        bool& isFreed;
+    };
+    bool isFreed = false;
+    std::optional<bool> endedLate;
+    script.Object().Add<Flagged>(isFreed);
+    script.Run(Both(Watch(&isFreed, &endedLate), script.Sleep(1, &ends)));
+    script.Object().Destroy();
+    RunFrames(2);
+    EXPECT_EQ(endedLate, false);
 }
 
 TEST_F(TaskTest, WaitAllEndsWithTheLastAndAFailureIsLoggedOnce) {

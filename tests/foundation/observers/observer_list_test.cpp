@@ -165,5 +165,27 @@ TEST_F(ObservingTest, SubscriptionsLastWhileTheComponentIsEnabled) {
     EXPECT_THROW(scene.Get<Source>().Observe(subscriber.source->OnPing), std::logic_error);
 }
 
+TEST_F(ObservingTest, ObserversAndTheirSceneMayGoInTheMiddleOfADispatch) {
+    struct Wrecker : Subscriber {
+        void Do(IOnPing::Tag) override { wreck(); }
+        std::function<void()> wreck;
+    };
+    SceneObject& scene = Boot({}, [](SceneObject& root) { root.Add<Source>(); });
+    const auto& ping = engine->Root().Get<Source>().OnPing;
+    auto& wrecker = scene.AddChild("Wrecker").Add<Wrecker>();
+    auto& victim = scene.AddChild("Victim").Add<Subscriber>();
+
+    wrecker.wreck = [&] { victim.Object().Destroy(); };
+    ping.Dispatch();
+    EXPECT_EQ(victim.heard, "ping ");
+    RunFrames();
+    EXPECT_EQ(ping.ObserverCount(), 1);
+
+    wrecker.wreck = [&] { engine->LoadScene(1); };
+    ping.Dispatch();
+    RunFrames();
+    EXPECT_EQ(ping.ObserverCount(), 0);
+}
+
 } // namespace
 } // namespace cog
