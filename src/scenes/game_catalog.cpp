@@ -2,6 +2,7 @@
 
 #include "scenes/battle/battle_scene.h"
 #include "scenes/battle/unit_templates.h"
+#include "scenes/menu/menu_scene.h"
 #include "scenes/start/start_scene.h"
 #include "scenes/surviving/surviving_context.h"
 
@@ -13,7 +14,7 @@ SceneCatalog GameCatalog() {
         .scenes =
             {
                 {"Start", StartScene},
-                {"Menu"},
+                {"Menu", MenuScene},
                 {"Battle", BattleScene},
             },
     };

@@ -1,0 +1,192 @@
+#include "meta/arenas/arena_one.h"
+
+#include "engine/text/text.h"
+#include "engine/tween/ui_tweens.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
+#include "foundation/store/data_main_manager.h"
+#include "meta/arenas/arena_cc.h"
+#include "meta/counters/res_cc.h"
+#include "meta/entry/meta_mm.h"
+#include "progress/savers/arena_saver.h"
+
+#include <fmt/format.h>
+
+namespace cog {
+namespace {
+
+/// A currency of the rewards, which are all counted in gems.
+struct Currency {
+    DataMainPeremen key;
+    int perGem;
+    TypeUIFlyMeta icon;
+    TypeUIFlyMeta_target counter;
+};
+
+constexpr std::array currencies{
+    Currency{DataMainPeremen::META_Gem, 1, TypeUIFlyMeta::gem, TypeUIFlyMeta_target::target_Gem},
+    Currency{DataMainPeremen::META_Hamer, MetaMM::X_gemToHamer, TypeUIFlyMeta::hamer,
+             TypeUIFlyMeta_target::target_Hamer},
+};
+
+constexpr int mostIcons = 20;
+constexpr float cupSeconds = 1;
+
+int BonusGems(const ArenaTable& table) {
+    return 5 * table.Win_Gem;
+}
+
+} // namespace
+
+const ArenaTable& ArenaOne::Table() const {
+    return arenaSaver->Get_ArenaTable(nomerArena);
+}
+
+ArenaSave& ArenaOne::Record() const {
+    return arenaSaver->Get_ArenaSave(nomerArena);
+}
+
+void ArenaOne::Init(int indexArena1, int needCupForOpen, ArenaCC& arenaCC1) {
+    arenaCC = &arenaCC1;
+    indexArena = indexArena1;
+    nomerArena = indexArena1 + 1;
+    isOpen = Record().isOpen;
+    isNeedOpen = false;
+    Update_needCupForOpen(needCupForOpen);
+    ShowState();
+
+    const ArenaTable& table = Table();
+    textPlusWin->SetText(fmt::format("+{}", table.countCup_win));
+    textPlusLoss->SetText(fmt::format("-{}", table.countCup_loss));
+    mySlider_cup->SetValue(CupShare());
+    ShowCups(Record().countCurrentCup);
+    imageMain->sprite = table.sprite;
+    textArena->SetText(fmt::format("Arena {}", nomerArena));
+    textName->SetText(table.nameArena);
+}
+
+void ArenaOne::Update_needCupForOpen(int needCupForOpen) {
+    if (isOpen)
+        return;
+    const int missing = needCupForOpen - dataMainManager->GetInt(DataMainPeremen::META_CupOnlyPlus);
+    isNeedOpen = missing <= 0 && !Record().isOpen;
+    textNeedCup->SetText(fmt::format("Win {} more cups\nto unlock!", missing));
+}
+
+void ArenaOne::OpenArena() {
+    if (!isNeedOpen || isOpen)
+        return;
+    Record().isOpen = true;
+    arenaSaver->Save();
+    Init(indexArena, 0, *arenaCC);
+    arenaCC->WasOpenArena_current();
+}
+
+void ArenaOne::ShowState() {
+    const bool isComplete = Record().isComplete;
+    gobLock->SetActive(!isOpen);
+    gobNeedCup->SetActive(!isOpen);
+    gobArenaCompleted->SetActive(isOpen && isComplete);
+    for (SceneObject* progress : {gobViewCup, gobPlusWin, gobPlusLoss})
+        progress->SetActive(isOpen && !isComplete);
+}
+
+float ArenaOne::CupShare() const {
+    return static_cast<float>(Record().countCurrentCup) / static_cast<float>(Table().countCup_max);
+}
+
+void ArenaOne::ShowCups(int cups) {
+    text_cup->SetText(fmt::format("{} / {}", cups, Table().countCup_max));
+}
+
+void ArenaOne::AnimateCups() {
+    tween::Complete(*mySlider_cup);
+    tween::SliderValue(*mySlider_cup, CupShare(), cupSeconds)
+        .OnUpdate([this] {
+            ShowCups(RoundToInt(mySlider_cup->Value() * static_cast<float>(Table().countCup_max)));
+        })
+        .OnComplete([this] { ShowCups(Record().countCurrentCup); });
+}
+
+Task ArenaOne::ArenaWin(CancelToken token) {
+    ArenaSave& record = Record();
+    const ArenaTable& table = Table();
+    if (!record.isOpen)
+        co_return;
+
+    ++record.countWin;
+    if (record.isComplete) {
+        arenaSaver->Save();
+        Fly_WIN(table);
+        co_await Delay(1, token);
+        co_return;
+    }
+
+    record.countCurrentCup += table.countCup_win;
+    record.isComplete = record.countCurrentCup >= table.countCup_max;
+    arenaSaver->Save();
+    if (record.isComplete)
+        PayCompletionBonus();
+    Fly_WIN(table);
+    AnimateCups();
+    co_await Delay(cupSeconds, token);
+
+    if (record.isComplete) {
+        ShowState();
+        co_await Delay(0.5f, token);
+        Fly_Complete(table);
+        co_await Delay(1.5f, token);
+    }
+}
+
+Task ArenaOne::ArenaLoss(CancelToken token, bool isLossAuto) {
+    ArenaSave& record = Record();
+    if (!record.isOpen || (record.isComplete && isLossAuto))
+        co_return;
+
+    if (!record.isComplete) {
+        record.countCurrentCup = std::max(0, record.countCurrentCup - Table().countCup_loss);
+        arenaSaver->Save();
+        AnimateCups();
+    }
+    co_await Delay(cupSeconds, token);
+}
+
+/// Paid in the step that completes the arena, so that closing the game can neither lose nor repeat it.
+void ArenaOne::PayCompletionBonus() {
+    for (const Currency& currency : currencies) {
+        const int amount = BonusGems(Table()) * currency.perGem;
+        metaMM->resCC->withheld[currency.key] = amount;
+        dataMainManager->PlusDataMain(currency.key, amount, false);
+    }
+    dataMainManager->Save();
+}
+
+void ArenaOne::Fly_WIN(const ArenaTable& table) {
+    FlyReward(table.Win_Gem, false);
+}
+
+void ArenaOne::Fly_Complete(const ArenaTable& table) {
+    FlyReward(BonusGems(table), true);
+}
+
+void ArenaOne::FlyReward(int gems, bool isBonus) {
+    for (const Currency& currency : currencies) {
+        const auto fly = uiFlyManager->CreateFly(currency.icon);
+        fly->countFly = std::min(gems * currency.perGem, mostIcons);
+        fly->callback = [resCC = metaMM->resCC, store = dataMainManager.Get(), key = currency.key, isBonus] {
+            resCC->isLockUpdateInfoRes = false;
+            if (isBonus)
+                resCC->withheld.erase(key);
+            // Adding nothing tells the counter of the value that it has missed.
+            store->PlusDataMain(key, 0, true);
+        };
+        fly->DoShow__pixel(Object().Position())
+            .DoFlyRandom(0.5f, 0.02f, 0.06f)
+            .DoDelay(0.2f)
+            .DoFlyTarget_pixel(0.5f, currency.counter)
+            .Play_andDestroy();
+    }
+}
+
+} // namespace cog

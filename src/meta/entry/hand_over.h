@@ -1,0 +1,25 @@
+#pragma once
+
+namespace cog {
+
+class IDataMainManager;
+
+/// What the menu and a match tell each other through the store.
+struct HandOver {
+    static constexpr int noArena = -1;
+
+    static HandOver Read(const IDataMainManager& store);
+    /// Leaves the store unsaved.
+    void Write(IDataMainManager& store) const;
+
+    /// Whether a match has been played, to its end or not, that the menu has yet to settle.
+    bool NeedsSettling() const { return isPlayStart && numberArena != noArena; }
+
+    int numberArena = noArena;
+    bool isPlayStart = false;
+    bool isPlayEnd = false;
+    bool isWin = false;
+    bool isLoss = false;
+};
+
+} // namespace cog

@@ -1,0 +1,129 @@
+// What a visit of the menu begins with. The sequences themselves are in act_mm_sequences.cpp.
+
+#include "meta/rewards/act_mm.h"
+
+#include "engine/ui/canvas_group.h"
+#include "foundation/loading/scene_manager.h"
+#include "foundation/states/scene_state_manager.h"
+#include "foundation/store/data_main_manager.h"
+#include "meta/arenas/arena_cc.h"
+#include "meta/arenas/arena_one.h"
+#include "meta/arenas/but_pvp.h"
+#include "meta/chests/chest_cc.h"
+#include "meta/counters/res_cc.h"
+#include "meta/entry/hand_over.h"
+#include "meta/entry/meta_mm.h"
+#include "meta/paging/paginated_scroll_rect.h"
+#include "meta/standing/experience_cc.h"
+#include "meta/tabs/menu_cc.h"
+#include "progress/combat/combat_manager.h"
+#include "progress/kinds/scene_index.h"
+#include "progress/savers/arena_saver.h"
+
+#include <ranges>
+
+namespace cog {
+namespace {
+
+CanvasGroup* Hide(const Component& controller) {
+    auto& panel = controller.Object().Get<CanvasGroup>();
+    panel.alpha = 0;
+    return &panel;
+}
+
+} // namespace
+
+void ActMM::StartAct(MetaMM& metaMM1) {
+    metaMM = &metaMM1;
+    Run(StartAct1());
+}
+
+Task ActMM::StartAct1() {
+    const CancelToken token = cts.Renew();
+    if (const HandOver match = HandOver::Read(*dataMainManager); match.NeedsSettling()) {
+        co_await Settle(match);
+        co_return;
+    }
+
+    ClearHandOverAndSave();
+    metaMM->arenaCC->Init(StartPage());
+    // The carousel centres its start page in the next frame, which would undo a scroll begun before.
+    co_await NextFrame(token);
+    co_await NextFrame(token);
+    co_await TRY_ArenaOpen();
+}
+
+Task ActMM::Settle(HandOver match) {
+    HidePanels();
+    metaMM->resCC->isLockUpdateInfoRes = true;
+    co_await NextFrame(cts.Token());
+
+    auto& state = Object().GetInChildren<SceneState>();
+    sceneStateManager->Push(state);
+    if (match.isPlayEnd && match.isWin)
+        co_await StartAct_WIN(match.numberArena);
+    else if (match.isPlayEnd && match.isLoss)
+        co_await StartAct_LOSS(match.numberArena);
+    else
+        co_await StartAct_LOSS_AUTO(match.numberArena);
+    sceneStateManager->Pop(state);
+    metaMM->resCC->Unlock();
+}
+
+void ActMM::HidePanels() {
+    canvasGroup_Experience = Hide(*metaMM->experienceCC);
+    canvasGroup_Arena = Hide(*metaMM->arenaCC);
+    canvasGroup_PVPButton = Hide(*metaMM->butPVP);
+    canvasGroup_Menu = Hide(*metaMM->menuCC);
+    canvasGroup_Chest = Hide(*metaMM->chestCC);
+    canvasGroup_PVPButton->interactable = canvasGroup_Menu->interactable = false;
+}
+
+void ActMM::ClearHandOverAndSave() {
+    HandOver().Write(*dataMainManager);
+    dataMainManager->Save();
+}
+
+/// The highest arena that the player can enter, and failing that the highest completed one.
+int ActMM::StartPage() const {
+    const int gems = dataMainManager->GetInt(DataMainPeremen::META_Gem);
+    for (const bool mayBeComplete : {false, true})
+        for (const ArenaSave& arena : std::views::reverse(arenaSaver->Get_ArenaSaveS()))
+            if (arena.isOpen && (mayBeComplete || !arena.isComplete) &&
+                arenaSaver->Get_Enter_Gem(arena.numberArena) <= gems)
+                return arena.numberArena - 1;
+    return 0;
+}
+
+Task ActMM::TRY_ArenaOpen() {
+    const ArenaCC& carousel = *metaMM->arenaCC;
+    int cupsToOpen = 0;
+    for (ArenaOne* page : carousel.list_ArenaOne) {
+        cupsToOpen += arenaSaver->Get_ArenaTable(page->nomerArena).plusCup_forOpenArena;
+        page->Update_needCupForOpen(cupsToOpen);
+    }
+
+    for (ArenaOne* page : carousel.list_ArenaOne) {
+        if (!page->isNeedOpen || page->isOpen)
+            continue;
+        carousel.paginatedScrollRect->GotoPage(page->indexArena);
+        co_await Pause(1);
+        page->OpenArena();
+        co_await Pause(0.5f);
+    }
+}
+
+void ActMM::DEBAG_WIN(bool isWin) {
+    const int numberArena = metaMM->arenaCC->Get_MArenaCurent().nomerArena;
+    const ArenaSave& arena = arenaSaver->Get_ArenaSave(numberArena);
+    const int fee = arenaSaver->Get_Enter_Gem(numberArena);
+    if (!arena.isOpen || arena.isComplete || dataMainManager->GetInt(DataMainPeremen::META_Gem) < fee)
+        return;
+
+    dataMainManager->MinusDataMain(DataMainPeremen::META_Gem, fee, false);
+    HandOver{numberArena, true, true, isWin, !isWin}.Write(*dataMainManager);
+    combatManager->GAME_end(isWin);
+    sceneManager->LoadSceneAsync(scene_index::start);
+}
+
+} // namespace cog

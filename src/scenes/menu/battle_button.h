@@ -1,0 +1,9 @@
+#pragma once
+
+#include "scenes/theme/placing.h"
+
+namespace cog {
+
+void AddBattleButton(theme::Parent parent, const theme::Place& place);
+
+} // namespace cog
