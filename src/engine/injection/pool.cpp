@@ -32,7 +32,8 @@ void ObjectPool::RequireHandedOut(const SceneObject& object) const {
 
 void ObjectPool::TakeBack(SceneObject& object) {
     object.SetActive(false);
-    object.SetParent(*home, Keep::LocalPose);
+    // With its local pose it would come back shrunk from under a scaled parent, and more so with each use.
+    object.SetParent(*home, Keep::WorldPose);
     waiting.push_back(&object);
 }
 

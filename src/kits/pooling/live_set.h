@@ -12,10 +12,13 @@ namespace cog {
 template <class T>
 class LiveSet {
 public:
-    T& Add(T& item) {
+    T& Add(T& item) { return Add(item, item); }
+
+    /// For an interface, which stays for as long as `whole` lives.
+    T& Add(T& item, const Tracked& whole) {
         std::erase_if(items, [](const Ref<T>& entry) { return !entry; });
         if (!Contains(item))
-            items.emplace_back(item);
+            items.emplace_back(&item, &whole);
         return item;
     }
 
