@@ -1,17 +1,21 @@
 #include "scenes/menu/menu_scene.h"
 
-#include "engine/ui/canvas_group.h"
 #include "feedback/windows/wind_manager.h"
 #include "foundation/states/scene_state_manager.h"
-#include "meta/chests/chest_cc.h"
 #include "meta/entry/meta_mm.h"
 #include "meta/rewards/act_mm.h"
 #include "scenes/menu/arena_carousel.h"
 #include "scenes/menu/battle_button.h"
+#include "scenes/menu/card_window.h"
+#include "scenes/menu/cards_tab.h"
+#include "scenes/menu/chests.h"
 #include "scenes/menu/currency_counters.h"
+#include "scenes/menu/leaderboard.h"
 #include "scenes/menu/menu_overlays.h"
 #include "scenes/menu/menu_parts.h"
 #include "scenes/menu/opponent_search.h"
+#include "scenes/menu/prize_windows.h"
+#include "scenes/menu/profile.h"
 #include "scenes/menu/sky.h"
 #include "scenes/menu/standing_panels.h"
 #include "scenes/menu/tab_bar.h"
@@ -42,7 +46,7 @@ void AddMainLayer(SceneObject& scene) {
     Canvas& canvas = StateCanvas(scene);
     Image& topBar = Plate(canvas, "Top bar", "hud/top_bar", TopBand(0, menu::topBarHeight + 3));
     topBar.GetRect().isTapTarget = true;
-    Node(topBar, "Profile", TopLeft({0, 0}, {112, menu::topBarHeight}));
+    AddProfileButton(topBar, TopLeft({0, 0}, {112, menu::topBarHeight}));
     AddMenuFlies(scene, AddCurrencyCounters(topBar));
     AddTabBar(canvas);
 }
@@ -53,17 +57,21 @@ void AddBattleTab(SceneObject& windows) {
     AddLeagueBadge(tab, Top({-88, 54}, {170, 41}));
     AddExperienceBar(tab, Top({88, 54}, {170, 41}));
     AddBattleButton(tab, Bottom({0, 157}, {195, 65}));
-
-    SceneObject& chests = Node(tab, "Chests", Bottom({0, 65}, {352, 84}));
-    chests.Add<CanvasGroup>();
-    chests.Add<ChestCC>();
+    AddChestRow(tab, Bottom({0, 65}, {352, 84}));
 }
 
 void AddWindows(SceneObject& scene, MetaMM& metaMM) {
     SceneObject& windows = scene.AddChild("Windows");
     AddBattleTab(windows);
-    MenuWindow(windows, TypeWindMeta::Menu_Cards);
-    MenuWindow(windows, TypeWindMeta::Menu_Rank);
+    AddCardsTab(windows);
+    AddRankTab(windows);
+    AddCardWindow(windows);
+    AddChestWindow(windows);
+    AddChestOpening(windows);
+    AddNewContentWindow(windows);
+    AddRankSlice(windows);
+    AddProfileWindow(windows);
+    AddNameWindow(windows);
     AddOpponentSearch(windows, metaMM);
 }
 
