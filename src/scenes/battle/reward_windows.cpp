@@ -43,7 +43,7 @@ UI_winRewardOne& ChestRow(Image& frame) {
     UI_winRewardOne& row = EmptyRow(frame, "Chest", BottomBand(19, 84, 19));
     LineLayout& line = Row(*row.myCont, "Line", Stretch(), 6);
     SceneObject& prize = Node(line, "Prize", Sized({92, 78}));
-    Plate(prize, "Glow", "shapes/glow", Sized({150, 84}), palette::gold.WithAlpha(0.7f));
+    Plate(prize, "Glow", "shapes/glow", Sized({120, 84}), palette::gold.WithAlpha(0.7f));
     row.myImage = &Picture(prize, "Picture", {}, Centre({0, 12}, {108, 96}));
     row.myContText = &Plate(line, "Note", "ui/panel_red", Sized({136, 58})).Object();
     row.myText = &Caption(*row.myContText, "Text", "No free slot!\nOpen your chests to make room.",
