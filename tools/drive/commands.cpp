@@ -1,6 +1,9 @@
 #include "drive/commands.h"
 
 #include "drive/bench.h"
+#include "drive/bots/bot.h"
+#include "drive/bots/state_hash.h"
+#include "drive/duel.h"
 #include "drive/look.h"
 #include "drive/session.h"
 #include "engine/core/enum_names.h"
@@ -8,6 +11,8 @@
 #include "foundation/store/data_main_manager.h"
 
 #include <nlohmann/json.hpp>
+
+#include <ranges>
 
 namespace cog {
 namespace {
@@ -168,6 +173,82 @@ void Measure(Session& session, Arguments& arguments, Json& answer) {
     answer["allocations"] = result.allocations;
 }
 
+int Count(Arguments& arguments, int most) {
+    const double count = arguments.Number(0, most);
+    if (count != std::floor(count))
+        throw std::invalid_argument(fmt::format("{} is not a whole number", count));
+    return static_cast<int>(count);
+}
+
+template <class Enum>
+Enum Named(std::string_view name, std::string_view what) {
+    const std::optional<Enum> value = EnumNamed<Enum>(name);
+    if (!value)
+        throw std::invalid_argument(fmt::format("there is no {} \"{}\"", what, name));
+    return *value;
+}
+
+double Tenths(double seconds) {
+    return std::round(seconds * 10) / 10;
+}
+
+Json MatchJson(const MatchReport& match) {
+    Json json{{"level", match.level},
+              {"arena", match.arena},
+              {"won", match.won},
+              {"rounds", match.rounds},
+              {"seconds", Tenths(match.seconds)},
+              {"seconds_to_fight", Tenths(match.secondsToFight)},
+              {"fights", Json::array()},
+              {"cards", Json::object()}};
+    for (const MatchReport::Fight& fight : match.fights)
+        json["fights"].push_back(
+            {{"soldiers", {fight.mine, fight.theirs}}, {"seconds", Tenths(fight.seconds)}});
+    for (const auto& [card, count] : match.cards)
+        json["cards"][EnumName(card)] = count;
+    return json;
+}
+
+void Play(Session& session, Arguments& arguments, Json& answer) {
+    const int count = Count(arguments, 1'000'000);
+    const Skill skill = arguments.AtEnd() ? Skill::casual : Named<Skill>(arguments.Word(), "bot");
+    arguments.End();
+
+    // What was played is told even when the bot gets stuck after it.
+    Bot bot(session, skill);
+    const auto tell = [&] {
+        answer["matches"] = Json::array();
+        for (const MatchReport& match : bot.matches)
+            answer["matches"].push_back(MatchJson(match));
+        answer["hash"] = StateHash(session);
+    };
+    try {
+        bot.Play(count);
+    } catch (const std::exception&) {
+        tell();
+        throw;
+    }
+    tell();
+}
+
+/// Unit types joined by commas, one for each unit.
+std::vector<TypeUnit> Army(Arguments& arguments) {
+    std::vector<TypeUnit> army;
+    for (const auto name : std::views::split(arguments.Word(), ','))
+        army.push_back(Named<TypeUnit>({name.begin(), name.end()}, "unit"));
+    return army;
+}
+
+void Fight(Session& session, Arguments& arguments, Json& answer) {
+    const std::vector<TypeUnit> mine = Army(arguments);
+    const std::vector<TypeUnit> theirs = Army(arguments);
+    arguments.End();
+    const DuelResult result = Duel(session, mine, theirs);
+    answer["won"] = result.won;
+    answer["seconds"] = Tenths(result.seconds);
+    answer["health_left"] = result.healthLeft;
+}
+
 constexpr Command commands[] = {
     {"wait", "S", "runs S seconds", Wait},
     {"press", "X Y", "puts the finger down; one frame", Touch<&Session::Press>},
@@ -183,6 +264,8 @@ constexpr Command commands[] = {
     {"shot", "FILE", "draws the frame into a PNG", Shot},
     {"store", "", "tells every stored value", ListStore},
     {"look", "", "tells what is on the screen", Describe},
+    {"play", "N [BOT]", "lets a bot (idle, casual or expert) play N more matches", Play},
+    {"duel", "ARMY ARMY", "lets two armies (Unit_Sword,Tower_1,...) fight while the tutorial waits", Fight},
     {"bench", "S", "runs S seconds, drawing every frame, and tells what they cost", Measure},
 };
 

@@ -20,11 +20,6 @@ const T* FirstThat(const std::vector<T>& items, const Test& test) {
     return found == items.end() ? nullptr : &*found;
 }
 
-bool IsCovered(const SceneObject& root) {
-    const auto* cover = root.FindInChildren<LoadingScreen>();
-    return cover && cover->image->color.a > 0;
-}
-
 template <class Window, class Kind>
 void AddOpenWindows(const SceneObject& scene, Kind Window::* kind, std::vector<std::string>& names) {
     for (const Window* window : scene.FindAllInChildren<Window>(Search::All))
@@ -47,8 +42,13 @@ const Look::Button* Look::FindButton(std::string_view nameOrText) const {
     return named ? named : FirstThat(buttons, [&](const Button& seen) { return seen.text == nameOrText; });
 }
 
+bool IsLoading(Session& session) {
+    const auto* cover = session.Game().Root().FindInChildren<LoadingScreen>();
+    return cover && cover->image->color.a > 0;
+}
+
 Look LookAt(Session& session) {
-    Look look{.scene = session.Game().SceneIndex(), .loading = IsCovered(session.Game().Root())};
+    Look look{.scene = session.Game().SceneIndex(), .loading = IsLoading(session)};
     AddOpenWindows(session.Game().Scene(), &AbstractWind::typeWind, look.windows);
     AddOpenWindows(session.Game().Scene(), &WindMetaOne::typeWindMeta, look.windows);
     for (const SeenText& seen : VisibleTexts())

@@ -46,5 +46,7 @@ struct Look {
 };
 
 Look LookAt(Session& session);
+/// Whether the loading cover shows.
+bool IsLoading(Session& session);
 
 } // namespace cog

@@ -54,12 +54,14 @@ void UnitMM::Deploy(std::vector<TypeUnit> mine, std::vector<TypeUnit> enemies, f
 }
 
 void UnitMM::GoBattle() {
+    isFighting = true;
     for (const auto* army : {&listMy_all, &listEnemy_all})
         for (UnitOne* unit : *army)
             unit->GoFight();
 }
 
 void UnitMM::StopBattle() {
+    isFighting = false;
     for (const auto* army : {&listMy_all, &listEnemy_all})
         for (UnitOne* unit : *army)
             unit->GoStop();

@@ -28,6 +28,7 @@ public:
     void Deploy(std::vector<TypeUnit> mine, std::vector<TypeUnit> enemies, float during);
     void GoBattle();
     void StopBattle();
+    bool IsFighting() const { return isFighting; }
     /// Clears the field of the living and the fallen.
     void EndBattle();
     /// Takes a unit out of its army.
@@ -73,6 +74,7 @@ private:
     Injected<UnitSaver> unitSaver{this};
     Injected<CellMM> cellMM{this};
     Injected<IDataMainManager> dataMainManager{this};
+    bool isFighting = false;
 };
 
 } // namespace cog

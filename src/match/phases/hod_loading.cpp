@@ -21,15 +21,12 @@
 #include "progress/kinds/scene_index.h"
 
 namespace cog {
-namespace {
 
-int LivesAt(int level) {
+int Hod_Loading::LivesAt(int level) {
     if (level < 2)
         return 2;
     return level <= 5 ? 3 : 4;
 }
-
-} // namespace
 
 void Hod_Loading::Enter() {
     if (!combatManager->COMBAT_isInit) {

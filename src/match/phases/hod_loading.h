@@ -27,6 +27,9 @@ public:
     bool isPlayGame() const override { return false; }
     void Enter() override;
 
+    /// The lives that each side begins with.
+    static int LivesAt(int level);
+
 private:
     int Level() const;
     int DrawOpponentCups() const;

@@ -21,6 +21,8 @@ class CardUI : public AbstractBehaviour, public IOnChangeRes, public IPressHandl
 public:
     void Init(TypeCard typeCard1);
 
+    /// The table's price, except that locked cells are opened for coins alone once the player has coins.
+    int Price(TypeRes typeRes) const;
     /// Shows the prices as they stand now, and whether the player can pay them.
     void SetPrice();
     /// Pays for the card, without checking the purse, and saves.
@@ -65,8 +67,6 @@ public:
     bool isCanBuy = true;
 
 private:
-    /// The table's price, except that locked cells are opened for coins alone once the player has coins.
-    int Price(TypeRes typeRes) const;
     void SetRes(int price, Text& text, Image& image, TypeRes typeRes);
     void UseCard1(int price, TypeRes typeRes) { resSaver->Get_ResSave(typeRes).countRes -= price; }
     Sprite ResultSprite() const;

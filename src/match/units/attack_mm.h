@@ -29,6 +29,9 @@ public:
     /// The same angle within (-180, 180].
     static float FixAngle(float angle);
 
+    /// The factor on the damage that the opponent's units deal.
+    float Difficult_kofDamage_enemyUnit_hit_myUnit = 1;
+
 private:
     /// An arrow in the air. Either unit may be gone by the time it lands.
     struct Shot {
@@ -44,7 +47,6 @@ private:
 
     Injected<IPoolManager> poolManager{this};
     Injected<IDataMainManager> dataMainManager{this};
-    float Difficult_kofDamage_enemyUnit_hit_myUnit = 1;
     /// Kept here because a tween's callback could not carry so much without allocating.
     std::vector<Shot> shots;
 };
