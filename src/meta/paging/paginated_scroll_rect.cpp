@@ -51,7 +51,7 @@ void PaginatedScrollRect::PrepareLayout() {
     line->spacing = _layoutElementSpacing;
     line->controlsChildWidth = line->controlsChildHeight = false;
     _horizontalOrVerticalLayoutGroup = line;
-    _content->MarkLayoutDirty();
+    RebuildLayout(*_content);
 }
 
 void PaginatedScrollRect::GetChildren(const std::vector<UiRect*>& listRect) {

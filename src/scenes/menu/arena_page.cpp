@@ -12,20 +12,21 @@ namespace {
 using namespace theme;
 
 /// Less than an island is wide, so that the neighbours, which are drawn smaller, look in from the sides.
-constexpr float pageWidth = 214;
-constexpr float neighbourScale = 0.62f;
-constexpr Color lockedTint = Color::Hex(0x7774A8);
+constexpr float pageWidth = 208;
+/// On every screen, whatever the zoom.
+constexpr float neighbourScale = 0.6f;
+constexpr Color lockedTint = Color::Hex(0x8590C8);
 
 /// Shrinks a page's island and fades its signs as the page leaves the centre, and greys a locked island.
 class PageFocus final : public UiElement {
 public:
-    PageFocus(const ArenaOne& page, SceneObject& island, CanvasGroup& signs)
-        : page(page), island(island), signs(signs) {}
+    PageFocus(const ArenaOne& page, SceneObject& island, CanvasGroup& signs, float zoom)
+        : page(page), island(island), signs(signs), zoom(zoom) {}
 
     void OnLateFrame() override {
         const Rect area = GetRect().WorldRect();
         const float away = std::min(std::abs(area.Centre().x - ScreenSize().x / 2) / area.Size().x, 1.0f);
-        island.SetLocalScale(std::lerp(1.0f, neighbourScale, away));
+        island.SetLocalScale(std::lerp(1.0f, neighbourScale / zoom, away));
         signs.alpha = std::clamp(1.1f - 2 * away, 0.0f, 1.0f);
         page.imageMain->color = page.isOpen ? colors::white : lockedTint;
     }
@@ -34,10 +35,11 @@ private:
     const ArenaOne& page;
     SceneObject& island;
     CanvasGroup& signs;
+    float zoom;
 };
 
 SceneObject& Island(Parent parent, ArenaOne& page) {
-    SceneObject& island = Node(parent, "Island", Centre({0, -6}, {226, 220}));
+    SceneObject& island = Node(parent, "Island", Centre({0, -8}, {226, 220}));
     page.imageMain = &Picture(island, "Picture", {}, Stretch());
     Sway(*page.imageMain, {0, 4}, 2.2f);
     page.gobLock = &Picture(island, "Lock", "icons/lock_large", Sized({72, 72})).Object();
@@ -45,8 +47,8 @@ SceneObject& Island(Parent parent, ArenaOne& page) {
 }
 
 void Title(Parent signs, ArenaOne& page) {
-    page.textArena = &Ribbon(signs, "Title", "", Hue::Red, Top({0, 2}, {186, 45})).label;
-    page.textName = &Pill(signs, "Name", "", "ui/pill", Top({0, 35}, {112, 16})).label;
+    page.textArena = &Ribbon(signs, "Title", "", Hue::Red, Top({0, 6}, {186, 45})).label;
+    page.textName = &Pill(signs, "Name", "", "ui/pill", Top({0, 39}, {112, 16})).label;
 }
 
 Image& StatusPanel(Parent signs, std::string name, Vector2 size) {
@@ -87,7 +89,7 @@ void Completed(Parent signs, ArenaOne& page) {
 
 Template ArenaPage(float zoom) {
     return {"Arena", [zoom](SceneObject& object) {
-                Sized(Vector2(pageWidth, arenaPageHeight) * zoom).ApplyTo(object);
+                Sized({pageWidth, arenaPageHeight}).ApplyTo(object);
                 auto& page = object.Add<ArenaOne>();
                 SceneObject& zoomed = Node(object, "Zoomed", Sized({pageWidth, arenaPageHeight}));
                 zoomed.SetLocalScale(zoom);
@@ -98,7 +100,7 @@ Template ArenaPage(float zoom) {
                 Progress(signs, page);
                 CupsToUnlock(signs, page);
                 Completed(signs, page);
-                object.Add<PageFocus>(page, island, signs.Add<CanvasGroup>());
+                object.Add<PageFocus>(page, island, signs.Add<CanvasGroup>(), zoom);
             }};
 }
 

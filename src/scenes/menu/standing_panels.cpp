@@ -61,7 +61,7 @@ void AddExperienceBar(Parent parent, const Place& place) {
     panel.bar.handle = &UiRect::Of(marker);
     Plate(marker, "Pin", Sprite::White(), Centre({0, -4}, {1.5f, 18}));
     experience.text_begunok =
-        &Pill(marker, "Tag", "", InHue("ui/pill", Hue::Blue), Centre({0, -17}, {32, 15})).label;
+        &Pill(marker, "Tag", "", InHue("ui/pill", Hue::Blue), Centre({0, -16}, {32, 15})).label;
     experience.gob_begunok = &marker;
 }
 

@@ -27,8 +27,8 @@ void Tab(SceneObject& object, float barWidth) {
     Sized(tab.sizeSmall).ApplyTo(object);
     MakeButton(object).showsState = false;
 
-    Plate(object, "Divider", "tabs/divider", At(align::bottomRight, {-1, 25}, {3, 40}));
-    tab.bg_red = &Plate(object, "Selected", "tabs/selected", Stretch(Padding::Sides(-2)));
+    Plate(object, "Divider", "tabs/divider", At(align::bottomRight, {1.5f, 25}, {3, 40}));
+    tab.bg_red = &Plate(object, "Selected", "tabs/selected", Stretch(Padding::Sides(-3)));
     tab.icon = &Picture(object, "Icon", {}, Between(0.29f, 0.94f));
     tab.tmpText = &Caption(object, "Title", "", font::body, Between(0.01f, 0.37f));
 
