@@ -93,9 +93,19 @@ void CellMM::SellectCell_on(Vector3 point) {
     SellectCell_off();
     cellOneSellect = &nearest;
     nearest.Get_HodCell().LightSellect_on();
+    if (nearest.Get_HodCell().IsLit())
+        AimAt(nearest);
+}
+
+void CellMM::AimAt(const CellOne& cell) {
+    aim->SetActive(true);
+    aim->SetPosition(cell.Get_pos3());
+    tween::Kill(*aim);
+    tween::Scale(*aim, 1, 0.12f).From(1.2f);
 }
 
 void CellMM::SellectCell_off() {
+    aim->SetActive(false);
     if (const CellOne* cell = std::exchange(cellOneSellect, nullptr))
         cell->Get_HodCell().LightSellect_off();
 }

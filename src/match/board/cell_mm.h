@@ -42,6 +42,8 @@ public:
 
     SceneObject* TFM_zonaMy = nullptr;
     SceneObject* TFM_zonaEnemy = nullptr;
+    /// The frame that stands around the selected cell, if that is lit.
+    SceneObject* aim = nullptr;
 
     /// Null until `Init`.
     std::unique_ptr<CellGroup> cellGroup_my;
@@ -51,6 +53,7 @@ private:
     /// Gives one of the player's cells, and its mirror, a kind; `Lock` and `not_` lock them.
     void Place(CellOne& cell, TypeCell kind);
     void Scatter(TypeCell kind, int count, bool (*fits)(const CellOne&));
+    void AimAt(const CellOne& cell);
     bool HasAny(bool isMy, std::initializer_list<TypeCell> kinds) const;
 
     Injected<GameSettingMM> gameSettingMM{this};

@@ -39,6 +39,7 @@ public:
     /// Lights the cell if it would take the card, and puts it out.
     void UserDragCard_start(TypeCard typeCard);
     void UserDragCard_finish();
+    bool IsLit() const { return isLight; }
     /// These change only a lit cell.
     void LightSellect_on();
     void LightSellect_off();

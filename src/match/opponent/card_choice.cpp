@@ -64,15 +64,8 @@ const CardTable& EnemyMM::Get_CardTable() const {
 }
 
 void EnemyMM::CREATE_WORK_cardTableS() {
-    WORK_cardTableS.clear();
-    WORK_cardTableS_ForBattle.clear();
-    for (const CardTable& card : cardSaver->Get_CardTableALL()) {
-        if (card.typeCard == TypeCard::not_ || !cardSaver->Get_CardSave(card.typeCard).isOpenCard)
-            continue;
-        WORK_cardTableS.insert(WORK_cardTableS.end(), card.chanceVipast, &card);
-        if (card.isForBattle)
-            WORK_cardTableS_ForBattle.insert(WORK_cardTableS_ForBattle.end(), card.chanceVipast, &card);
-    }
+    WORK_cardTableS = OpenCards(*cardSaver);
+    WORK_cardTableS_ForBattle = BattleCards(WORK_cardTableS);
 }
 
 void EnemyMM::FindCellsForBuild() {

@@ -111,8 +111,7 @@ void EnemyMM::Pay(const CardTable& card) {
         Price_Coin_Expand += expandPriceRise;
         return;
     }
-    for (const TypeRes resource :
-         {TypeRes::Res_Gem, TypeRes::Res_Coin, TypeRes::Res_Food, TypeRes::Res_Wood, TypeRes::Res_Steel})
+    for (const TypeRes resource : allResources)
         this->*PurseField(resource) -= static_cast<float>(card.Price(resource));
 }
 

@@ -3,6 +3,7 @@
 #include "engine/injection/injected.h"
 #include "engine/tasks/cancel.h"
 #include "foundation/base/abstract_service.h"
+#include "match/store/card_pool.h"
 #include "progress/kinds/match_kinds.h"
 
 #include <vector>
@@ -104,9 +105,9 @@ private:
     /// Its own cells, and the player's.
     std::vector<CellOne*> lsitCellOne_all;
     std::vector<CellOne*> lsitCellOne_all_MY;
-    /// Each open card as many times as its weight, and those of these entries that are for battle.
-    std::vector<const CardTable*> WORK_cardTableS;
-    std::vector<const CardTable*> WORK_cardTableS_ForBattle;
+    /// The open cards, and those of them that are for battle.
+    CardPool WORK_cardTableS;
+    CardPool WORK_cardTableS_ForBattle;
     /// The empty cells that the dial could reach without standing on a locked one.
     std::vector<CellOne*> listCellForBuild;
     std::vector<CellOne*> lsitCellOne_buf;

@@ -21,17 +21,8 @@ void Discard(SceneObject& object) {
 
 void CardStoreMM::Init() {
     ClearRow();
-    cardTableS.clear();
-    cardTableS_ForBattle.clear();
-    for (const CardTable& card : cardSaver->Get_CardTableALL()) {
-        if (!cardSaver->Get_CardSave(card.typeCard).isOpenCard)
-            continue;
-        for (int copy = 0; copy < card.chanceVipast; ++copy) {
-            cardTableS.push_back(&card);
-            if (card.isForBattle)
-                cardTableS_ForBattle.push_back(&card);
-        }
-    }
+    cardTableS = OpenCards(*cardSaver);
+    cardTableS_ForBattle = BattleCards(cardTableS);
 }
 
 void CardStoreMM::ClearRow() {

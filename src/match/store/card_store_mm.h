@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/base/abstract_service.h"
+#include "match/store/card_pool.h"
 #include "progress/kinds/match_kinds.h"
 
 namespace cog {
@@ -45,9 +46,9 @@ public:
 
     /// The cards that are shown, oldest first.
     std::vector<CardUI*> listCardUI_activ;
-    /// Each open card as many times as its weight, and those of these entries that are for battle.
-    std::vector<const CardTable*> cardTableS;
-    std::vector<const CardTable*> cardTableS_ForBattle;
+    /// The open cards, and those of them that are for battle.
+    CardPool cardTableS;
+    CardPool cardTableS_ForBattle;
 
 private:
     void ClearRow();

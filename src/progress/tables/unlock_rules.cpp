@@ -67,10 +67,20 @@ int OpensAt(const GameTables& tables, TypeCell kind) {
     return OpensAt(TableOf(tables.cells, &CellTable::typeCell, kind));
 }
 
+/// Whether a card can pay the player a resource without being a field of it.
+bool PaysOut(TypeCard card, TypeRes resource) {
+    return card == TypeCard::Build_FortuneWheel ||
+           (card == TypeCard::Do_Dynamite && resource == TypeRes::Res_Coin);
+}
+
 void CheckCardNeeds(const GameTables& tables, const CardTable& card) {
     const Subject require = About(card);
     const int opens = OpensAt(card);
     require(opens != neverOpens, "every card opens some time");
+    // A locked resource has no counter for the prize to fly to.
+    for (const ResTable& resource : tables.resources)
+        require(!PaysOut(card.typeCard, resource.typeRes) || OpensAt(resource) <= opens,
+                "it opens no sooner than the resources it pays");
     require(card.typeCell == TypeCell::not_ || OpensAt(tables, card.typeCell) == opens,
             "it opens together with its cell kind");
     require(OpensAt(tables, GroundOf(card.typeCard)) <= opens,

@@ -106,6 +106,8 @@ void AddBoards(SceneObject& scene) {
     service.TFM_zonaMy = &AddZone(boards, "PlayerZone", board::playerCentre, "board/frame_player", 1);
     service.TFM_zonaEnemy =
         &AddZone(boards, "EnemyZone", board::enemyCentre, "board/frame_enemy", board::enemyScale);
+    service.aim = &Prop(boards, "Aim", "board/aim", {.order = board::aimOrder}).Object();
+    service.aim->SetActive(false);
     AddBorderland(*service.TFM_zonaEnemy);
 }
 

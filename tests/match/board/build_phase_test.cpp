@@ -46,6 +46,15 @@ void BuildPhaseTest::Fill(TypeCell kind, bool isMy) {
         Put(kind, cell->posIndex, isMy);
 }
 
+void BuildPhaseTest::LayOutGroundForEveryCard(bool isMy) {
+    using enum TypeCell;
+    Fill(Empty_Grass, isMy);
+    // It leaves the corner beside it out of the dial's reach, which is where the opponent uses dynamite.
+    Put(Lock, {1, 1}, isMy);
+    for (int row = 0; const TypeCell kind : {Sea, Res_Tree, Res_Wheat, Unit_Sword, Unit_Archer_Steel})
+        Put(kind, {4, row++}, isMy);
+}
+
 void BuildPhaseTest::SetPurse(int count) {
     for (const TypeRes resource : allResources)
         Purse(resource) = count;

@@ -28,6 +28,8 @@ protected:
     /// Makes a cell a new one of this kind, whatever it was.
     CellOne& Put(TypeCell kind, Vector2Int index = {2, 2}, bool isMy = true);
     void Fill(TypeCell kind, bool isMy = true);
+    /// Grass, with something for each of the other cards to be played on.
+    void LayOutGroundForEveryCard(bool isMy);
 
     int& Purse(TypeRes resource) { return Service<ResSaver>().Get_ResSave(resource).countRes; }
     /// Gives the player this many of every resource.

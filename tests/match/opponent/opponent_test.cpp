@@ -2,6 +2,8 @@
 #include "match/army/fight_test.h"
 #include "match/dial/krug_enemy.h"
 
+#include <set>
+
 namespace cog {
 namespace {
 
@@ -46,14 +48,7 @@ TEST_F(OpponentTest, PlaysAndPaysForEveryCard) {
     for (const CardTable& card : Service<CardSaver>().Get_CardTableALL()) {
         SCOPED_TRACE(EnumName(card.typeCard));
         ClearBoard();
-        // Something for each card to be played on; the lock leaves the corner beside it out of the dial's
-        // reach.
-        Give(TypeCell::Lock, {1, 1});
-        Give(TypeCell::Sea, {4, 0});
-        Give(TypeCell::Res_Tree, {4, 1});
-        Give(TypeCell::Res_Wheat, {4, 2});
-        Give(TypeCell::Unit_Sword, {4, 3});
-        Give(TypeCell::Unit_Archer_Steel, {4, 4});
+        LayOutGroundForEveryCard(false);
         const auto before = Board();
         const float expandPrice = Opponent().Price_Coin_Expand;
         Fund(1000);
@@ -63,6 +58,20 @@ TEST_F(OpponentTest, PlaysAndPaysForEveryCard) {
         EXPECT_EQ(Opponent().Res_Wood, card.isExpand ? 1000 : 1000 - card.price_wood);
         EXPECT_EQ(Opponent().Price_Coin_Expand, expandPrice + (card.isExpand ? 2 : 0));
     }
+}
+
+TEST_F(OpponentTest, ComesToWantEveryCard) {
+    ClearBoard();
+    Fill(TypeCell::Lock);
+    for (int x = 0; x < 3; ++x) {
+        Give(TypeCell::Res_Tree, {x, 0});
+        Give(TypeCell::Res_Wheat, {x, 1});
+    }
+    Fund(1000);
+    std::set<TypeCard> wanted;
+    for (int choice = 0; choice < 20000; ++choice)
+        wanted.insert(Opponent().Get_CardTable().typeCard);
+    EXPECT_EQ(wanted.size(), Service<CardSaver>().Get_CardTableALL().size());
 }
 
 TEST_F(OpponentTest, BuysATowerWithHalfTheWoodAndPaysNothingWithoutAPlace) {

@@ -1,3 +1,4 @@
+#include "engine/core/enum_names.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/text/text.h"
 #include "engine/ui/ui_rect.h"
@@ -106,6 +107,28 @@ TEST_F(StoreTest, ADroppedCardIsPaidBuiltAndReplacedInItsSlot) {
     EXPECT_EQ(CardPixel(), slot);
 }
 
+TEST_F(StoreTest, EveryCardIsDealtAndCanBeDraggedOntoSomeCell) {
+    for (const CardTable& card : Service<CardSaver>().Get_CardTableALL()) {
+        SCOPED_TRACE(EnumName(card.typeCard));
+        NewMatch();
+        LayOutGroundForEveryCard(true);
+        SetPurse(plenty);
+        EXPECT_GT(Draws()[card.typeCard], 0);
+
+        const std::vector<CellOne*>& cells = Boards().Board(true).cellOneS;
+        const auto target = std::ranges::find_if(
+            cells, [&](const CellOne* cell) { return cell->isCanUseCard(card.typeCard); });
+        ASSERT_NE(target, cells.end());
+        const TypeCell before = (*target)->typeCell;
+        const Ref<CardUI> offered = Offer(card.typeCard);
+        const int wood = offered->Price(TypeRes::Res_Wood);
+        session.Drag(CardPixel(), Below((*target)->posIndex));
+        EXPECT_TRUE(offered.IsGone());
+        EXPECT_NE((*target)->typeCell, before);
+        EXPECT_EQ(Purse(TypeRes::Res_Wood), plenty - wood);
+    }
+}
+
 TEST_F(StoreTest, ACardThatReachesNoFittingCellCostsNothing) {
     Put(TypeCell::Sea, {0, 0});
     const Ref<CardUI> card = Offer(Unit_Sword);
@@ -137,6 +160,23 @@ TEST_F(StoreTest, FittingCellsLightUpAndTheSameOneCanBeSelectedInTheNextDrag) {
         session.Release();
         EXPECT_EQ(Light({2, 2}), 0);
     }
+}
+
+TEST_F(StoreTest, TheAimFramesTheSelectedCellOnlyIfItWouldTakeTheCard) {
+    const SceneObject& aim = *Boards().aim;
+    Put(TypeCell::Sea, {0, 0});
+    Offer(Unit_Sword);
+    session.Press(CardPixel());
+    session.Move(Below({0, 0}));
+    EXPECT_FALSE(aim.IsActive());
+
+    session.Move(Below({1, 2}) + Vector2(12, 9));
+    session.Wait(0.2);
+    Shot("drag");
+    EXPECT_TRUE(aim.IsActive());
+    EXPECT_EQ(aim.Position(), Cell({1, 2}).Get_pos3());
+    session.Release();
+    EXPECT_FALSE(aim.IsActive());
 }
 
 TEST_F(StoreTest, TheEndOfThePhaseCancelsADrag) {

@@ -144,6 +144,15 @@ TEST_F(FightingTest, AnArrowOutlivesBothUnitsAndReturnsToItsPool) {
     EXPECT_EQ(CountLent(), 0);
 }
 
+TEST_F(FightingTest, AUnitClearedAwayWhileItFallsIsNotCalledAgain) {
+    Deploy({Unit_Sword}, {});
+    const Ref<UnitOne> unit = Mine();
+    unit->Die();
+    Armies().EndBattle();
+    session.Wait(1.5);
+    EXPECT_TRUE(unit.IsGone());
+}
+
 TEST_F(FightingTest, ASteadyFightAllocatesNothing) {
     // In a much larger crush Box2D's solver outgrows its fixed scratch memory, and borrows from the heap.
     constexpr int armySize = 48;

@@ -4,7 +4,7 @@ from figures import nature
 from kit.art import group
 from kit.ornaments import rivet
 from kit.paint import fill, flat, line, radial, shape
-from kit.palette import BRASS, CREAM, ENEMY, INK, INSET, LOCKED, PLAYER, WHITE, darker
+from kit.palette import BRASS, CREAM, ENEMY, GOLD, INK, INSET, LOCKED, ORANGE, PLAYER, WHITE, darker
 from kit.paths import rect
 from kit.sprite import Sprite, centred
 from sprites.cells import wilderness
@@ -55,6 +55,15 @@ def _highlight():
     return glow + group(brackets.at(turn=turn) for turn in range(0, 360, 90))
 
 
+def _aim():
+    """A bold frame around a cell, with a pointer at the middle of each side."""
+    frame = rect(-83, -83, 166, 166, 24)
+    pointer = shape("M-21-108H21L0-74Z", ORANGE, 3, 5).shared()
+    band = fill(TILE_PATH, WHITE, 0.3) + line(frame, INK, 27) + line(frame, ORANGE, 17)
+    band += line(rect(-78, -78, 156, 156, 19), GOLD, 7)
+    return band + group(pointer.at(turn=turn) for turn in range(0, 360, 90))
+
+
 def _pill(width, colour):
     return flat(rect(-width / 2, -19, width, 38, 17), colour, 4)
 
@@ -70,6 +79,7 @@ def sprites():
     yield Sprite("board/tile_white", fill(TILE_PATH, WHITE), tile)
     yield Sprite("board/shutter", fill(TILE_PATH, DUSK, 0.16), tile)
     yield Sprite("board/highlight", _highlight(), centred(TILE + 4))
+    yield Sprite("board/aim", _aim(), centred(232))
     yield Sprite("board/pill", _pill(62, INSET))
     yield Sprite("board/pill_wide", _pill(82, INSET))
     yield Sprite("board/pill_pale", _pill(82, CREAM))
