@@ -3,6 +3,7 @@
 #include "engine/ui/scroll_view.h"
 #include "foundation/helpers/scroll_rect_extensions.h"
 #include "foundation/store/data_main_manager.h"
+#include "meta/common/children.h"
 #include "meta/rank/rank_one.h"
 #include "progress/combat/combat_manager.h"
 
@@ -21,10 +22,18 @@ BufLiderTable RankList::PlayerRow(int countCup) const {
             .countCup = countCup};
 }
 
-RankOne& RankList::AddRow(SceneObject& content, const BufLiderTable& row, int place) {
-    auto& view = diContainer->Instantiate(prefab_RankOne, &content).Get<RankOne>();
-    Show(view, row, place);
-    return view;
+std::vector<RankOne*> RankList::Fill(SceneObject& content, const std::vector<BufLiderTable>& rows,
+                                     int firstPlace) {
+    // While it is active, the whole list is laid out again for every row that joins it.
+    content.SetActive(false);
+    DestroyChildren(content);
+    std::vector<RankOne*> views;
+    for (int place = firstPlace; const BufLiderTable& row : rows) {
+        views.push_back(&diContainer->Instantiate(prefab_RankOne, &content).Get<RankOne>());
+        Show(*views.back(), row, place++);
+    }
+    content.SetActive(true);
+    return views;
 }
 
 void RankList::Show(RankOne& view, const BufLiderTable& row, int place) const {

@@ -26,7 +26,8 @@ protected:
     int PlayerCups() const;
     /// The player's name and avatar, with these cups.
     BufLiderTable PlayerRow(int countCup) const;
-    RankOne& AddRow(SceneObject& content, const BufLiderTable& row, int place);
+    /// Replaces all that `content` holds by views of these rows, numbered from `firstPlace`.
+    std::vector<RankOne*> Fill(SceneObject& content, const std::vector<BufLiderTable>& rows, int firstPlace);
     void Show(RankOne& view, const BufLiderTable& row, int place) const;
     /// Brings a point of the content to the middle of the view, as far as the list's ends allow.
     void ScrollTo(Vector2 localPosition);

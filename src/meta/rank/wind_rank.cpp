@@ -7,7 +7,6 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
 #include "foundation/helpers/rand.h"
-#include "meta/common/children.h"
 #include "meta/rank/rank_one.h"
 #include "progress/combat/combat_manager.h"
 #include "progress/savers/liga_saver.h"
@@ -111,17 +110,12 @@ void WindMetaOne_Rank::TryUpdateAll() {
 }
 
 void WindMetaOne_Rank::BuildRows() {
-    SceneObject& content = scrollRect->content->Object();
-    DestroyChildren(content);
     std::vector<BufLiderTable> rows = list_BufLiderTable;
-    rows.insert(rows.begin() + FirstRowBeaten(rows, currentThisCup), PlayerRow(currentThisCup));
-    for (int place = 1; const BufLiderTable& row : rows) {
-        RankOne& view = AddRow(content, row, place++);
-        if (row.isPL) {
-            view.Set_MyActive(true);
-            GOB_PL = &view.Object();
-        }
-    }
+    const int indexPL = FirstRowBeaten(rows, currentThisCup);
+    rows.insert(rows.begin() + indexPL, PlayerRow(currentThisCup));
+    RankOne& playersRow = *Fill(scrollRect->content->Object(), rows, 1)[indexPL];
+    playersRow.Set_MyActive(true);
+    GOB_PL = &playersRow.Object();
 }
 
 void WindMetaOne_Rank::SetPosVisual() {

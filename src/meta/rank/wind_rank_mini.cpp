@@ -5,7 +5,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
-#include "meta/common/children.h"
 #include "meta/rank/rank_one.h"
 #include "meta/rank/wind_rank.h"
 #include "progress/savers/liga_saver.h"
@@ -24,7 +23,6 @@ int WindMetaOne_RankMini::Get_indexPL(int countCup) {
 }
 
 void WindMetaOne_RankMini::TryUpdateAll(int countCup_From) {
-    DestroyChildren(*gobContent);
     const LigaTable& liga = ligaSaver->Get_LigaTable_fromCup(countCup_From);
     textTitle->SetText(liga.nameLiga);
     imageIcon1->sprite = liga.sprite;
@@ -39,19 +37,18 @@ void WindMetaOne_RankMini::TryUpdateAll(int countCup_From) {
     const int newIndex = FirstRowBeaten(rows, cupsNow);
     rows.insert(rows.begin() + newIndex, PlayerRow(cupsNow));
 
-    std::vector<SceneObject*> views;
-    for (int place = skipped + 1; const BufLiderTable& row : rows)
-        views.push_back(&AddRow(*gobContent, row, place++).Object());
+    const std::vector<RankOne*> views = Fill(*gobContent, rows, skipped + 1);
+    SceneObject& oldRow = views[oldIndex]->Object();
     Show(*mir_RankOneMy, rows[newIndex], skipped + newIndex + 1);
     mir_RankOneMy->Set_MyActive(true);
 
     RebuildLayout(scrollRect->Viewport());
-    ScrollTo(Vector2(views[oldIndex]->LocalPosition()));
-    mir_RankOneMy->Object().SetPosition(views[oldIndex]->Position());
+    ScrollTo(Vector2(oldRow.LocalPosition()));
+    mir_RankOneMy->Object().SetPosition(oldRow.Position());
     if (oldIndex == newIndex)
         CloseSoon();
     else
-        Glide(*views[oldIndex], *views[newIndex]);
+        Glide(oldRow, views[newIndex]->Object());
 }
 
 void WindMetaOne_RankMini::Glide(SceneObject& oldRow, SceneObject& newRow) {

@@ -33,9 +33,10 @@ private:
 Image& Spotlight(Canvas& canvas, float height) {
     Image& backdrop = Dimmer(canvas);
     backdrop.color = palette::inset;
-    Picture(backdrop, "Glow", "shapes/glow", Centre({0, height}, {520, 520}), palette::mage);
+    Picture(backdrop, "Glow", "shapes/glow", Centre({0, height}, {640, 640}), palette::mage);
     const Color light = palette::cream.WithAlpha(0.45f);
-    Spin(Picture(backdrop, "Rays", "shapes/rays", Centre({0, height}, {460, 460}), light), -12);
+    Spin(Picture(backdrop, "Rays", "shapes/rays", Centre({0, height}, {620, 620}), light), -12);
+    Picture(backdrop, "Core", "shapes/glow", Centre({0, height}, {190, 190}), palette::cream.WithAlpha(0.8f));
     return backdrop;
 }
 
@@ -49,7 +50,7 @@ CanvasGroup& PrizeGroup(Canvas& canvas, std::string name, Vector2 position) {
 }
 
 void AddCurrencyPrize(Canvas& canvas, const char* name, Art icon, float x, CanvasGroup*& group, Text*& text) {
-    group = &PrizeGroup(canvas, name, {x, 205});
+    group = &PrizeGroup(canvas, name, {x, 172});
     Image& plate = Plate(*group, "Plate", "ui/panel_blue", Sized({104, 112}));
     Picture(plate, "Glow", "shapes/glow", Centre({0, 14}, {96, 96}));
     Picture(plate, "Icon", icon, Centre({0, 14}, {70, 70}));
@@ -57,7 +58,7 @@ void AddCurrencyPrize(Canvas& canvas, const char* name, Art icon, float x, Canva
 }
 
 void AddCardPrize(Canvas& canvas, float x, CanvasGroup*& group, Text*& text) {
-    group = &PrizeGroup(canvas, "Card", {x, 72});
+    group = &PrizeGroup(canvas, "Card", {x, 44});
     AddSimpleCardTile(*group, "Tile", Sized(prizeTileSize));
     const Amount points = Counter(*group, "Points", "icons/card_points", Bottom({4, -23}, {70, 24}));
     text = &points.label;
@@ -87,10 +88,11 @@ void AddNewContentWindow(SceneObject& windows) {
 
 void AddChestOpening(SceneObject& windows) {
     auto [wind, canvas] = MenuWindow<Wind_OpenChest>(windows, TypeWindMeta::Wind_OpenChest);
-    const Vector2 chestPlace{0, -140};
-    Image& backdrop = Spotlight(canvas, chestPlace.y);
+    const Vector2 chestPlace{0, -158};
+    Image& backdrop = Spotlight(canvas, -40);
+    PopUpWithState(Ribbon(canvas, "Title", "Rewards", Hue::Gold, Centre({0, 270}, {256, 62})).plate);
     wind.imageMainChest = &Picture(canvas, "Chest", {}, Centre(chestPlace, {216, 192}));
-    Throb(Caption(canvas, "Hint", "Tap to continue", font::large, Centre({0, -272}, {240, 24})), 0.92f, 0.7f);
+    Throb(Caption(canvas, "Hint", "Tap to continue", font::large, Centre({0, -282}, {240, 24})), 0.92f, 0.7f);
 
     backdrop.Object().name = "ChestReveal";
     wind.butonMain = &backdrop.Object().Add<Button>();
@@ -98,7 +100,7 @@ void AddChestOpening(SceneObject& windows) {
     backdrop.Object().Add<LidOpener>().chest = wind.imageMainChest;
 
     wind.RT_START = &UiRect::Of(Node(canvas, "Start", Centre(chestPlace, {})));
-    wind.RT_FINISH = &UiRect::Of(Node(canvas, "Finish", Centre({0, 80}, {})));
+    wind.RT_FINISH = &UiRect::Of(Node(canvas, "Finish", Centre({0, 90}, {})));
     AddCurrencyPrize(canvas, "Gems", "icons/gem_large", -58, wind.group_Gem, wind.text_Gem);
     AddCurrencyPrize(canvas, "Hammers", "icons/hammer_large", 58, wind.group_Hamer, wind.text_Hamer);
     // The first card takes the middle, for the sake of a chest that holds only one.

@@ -92,6 +92,7 @@ void AvatarCell(SceneObject& object) {
         &Caption(*cell.gob_Price, "Text", std::to_string(cell.priceUnLock), font::body, BottomBand(5, 16));
 
     cell.gob_Lock = &Picture(cell, "Lock", "ui/avatar_unknown", Stretch(1)).Object();
+    Plate(*cell.gob_Lock, "Rim", "shapes/rounded_outline", Stretch(), palette::muted.WithAlpha(0.3f));
     Picture(*cell.gob_Lock, "Icon", "icons/lock", BottomRight({0, 0}, {18, 18}));
 }
 
@@ -109,7 +110,7 @@ void AddAvatarPicker(SceneObject& body) {
 void AddProfileButton(Parent topBar, const Place& place) {
     SceneObject& button = Node(topBar, "Profile", place);
     AddPlayerAvatar(button, Left({6, 0}, {33, 33}));
-    AddPlayerName(button, font::body, Stretch({.left = 45, .top = 10, .bottom = 10}));
+    AddPlayerName(button, font::body, Stretch({.left = 45, .top = 10, .right = 2, .bottom = 10}));
     OpenWith(MakeButton(button), TypeWindMeta::Wind_Profile);
 }
 
