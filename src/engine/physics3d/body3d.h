@@ -17,7 +17,8 @@ struct ContactEvents3D {
 };
 
 /// Makes its object a rigid body, shaped by the colliders on it and below it. The fields may be changed, and
-/// the object moved, at any time; the next physics step takes it from there.
+/// the object moved, at any time; the next physics step takes it from there. However fast it is, it
+/// skips no solid collider that is still or kinematic; it may skip a trigger or another simulated body.
 class Body3D : public Component, public ContactEvents3D {
 public:
     float mass = 1;

@@ -60,8 +60,7 @@ Fixture::Fixture(btCollisionWorld& world, Collider3D& collider) : collider(colli
 bool Fixture::Update() {
     const bool wasStanding = isStanding;
     const bool isReshaped = UpdateShape();
-    const SceneObject& owner = collider.Object();
-    const Pose now{owner.LocalToWorld(collider.LocalBounds().Centre()), owner.Rotation()};
+    const Pose now = PoseNow();
     const bool isMoved = std::exchange(pose, now) != now;
     body = collider.AttachedBody();
     bounds = collider.WorldBounds();
@@ -69,6 +68,11 @@ bool Fixture::Update() {
     TakeSurface(object, collider);
     SetStanding(IsSolid() && !body);
     return wasStanding != isStanding || (isStanding && (isMoved || isReshaped));
+}
+
+Pose Fixture::PoseNow() const {
+    const SceneObject& owner = collider.Object();
+    return {owner.LocalToWorld(collider.LocalBounds().Centre()), owner.Rotation()};
 }
 
 bool Fixture::UpdateShape() {

@@ -19,6 +19,8 @@ public:
 
     /// Catches up with the collider and its object. True when something that bodies may rest on has changed.
     bool Update();
+    /// Where the collider is, whenever the last update was.
+    Pose PoseNow() const;
     bool IsSolid() const { return shape && !collider.isTrigger; }
 
     Collider3D& collider;

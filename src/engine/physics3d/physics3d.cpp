@@ -2,6 +2,7 @@
 
 #include "engine/physics3d/actor.h"
 #include "engine/physics3d/meetings.h"
+#include "engine/physics3d/sweep.h"
 
 #include <list>
 
@@ -13,23 +14,6 @@ namespace {
 
 /// Surfaces closer than this touch.
 constexpr float contactGap = 0.01f;
-
-/// Decides which pairs collide. An object's user index is its layer.
-class LayerDispatcher : public btCollisionDispatcher {
-public:
-    using btCollisionDispatcher::btCollisionDispatcher;
-
-    bool LayersMeet(const btCollisionObject& a, const btCollisionObject& b) const {
-        return !(separated.at(a.getUserIndex()) & Physics3D::MaskOf(b.getUserIndex()));
-    }
-
-    bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
-        return !(a->isStaticOrKinematicObject() && b->isStaticOrKinematicObject()) && LayersMeet(*a, *b) &&
-               btCollisionDispatcher::needsCollision(a, b);
-    }
-
-    std::array<LayerMask3D, 32> separated{};
-};
 
 /// Finds out whether a pair test met a point at which the two overlap.
 struct OverlapResult : btCollisionWorld::ContactResultCallback {
@@ -146,6 +130,8 @@ void Physics3D::OnStage(Stage stage) {
     world->dynamics.stepSimulation(Time::physicsStep, 0);
     for (Actor& actor : world->actors)
         actor.Pull();
+    for (const Fixture& fixture : world->fixtures)
+        CatchSkippedHit(world->dynamics, world->dispatcher, fixture);
 
     world->NoteContacts();
     world->UpdateFixtures();

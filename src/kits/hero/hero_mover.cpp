@@ -21,6 +21,16 @@ HeroMover& HeroMover_Std::Init(Hero& owner) {
     return *this;
 }
 
+void HeroMover_Std::Set_Direction2_need(Vector2 direction) {
+    if (isComponentWork)
+        direction2_need = direction;
+}
+
+void HeroMover_Std::Set_Speed01_need(float speed01) {
+    if (isComponentWork)
+        speed01_need = speed01;
+}
+
 void HeroMover_Std::OnEnable() {
     Observe(sceneState->OnUpdate);
     Observe(sceneState->OnFixedUpdate);

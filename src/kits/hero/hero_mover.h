@@ -22,8 +22,8 @@ public:
     };
 
     HeroMover& Init(Hero& owner) override;
-    void Set_Direction2_need(Vector2 direction) override { direction2_need = direction; }
-    void Set_Speed01_need(float speed01) override { speed01_need = speed01; }
+    void Set_Direction2_need(Vector2 direction) override;
+    void Set_Speed01_need(float speed01) override;
 
     void Do(IOnUpdate::Tag, float timeDelta) override;
     void Do(IOnFixedUpdate::Tag) override;

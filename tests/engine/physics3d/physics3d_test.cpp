@@ -122,12 +122,50 @@ TEST_F(Physics3DTest, ATriggerReportsEachEntryAndStopsNothing) {
     EXPECT_EQ(heard.size(), 4u);
 }
 
+TEST_F(Physics3DTest, AFastBodyOfAnyShapeStopsAtAThinSurface) {
+    auto& sheet = Place<MeshCollider3D>("Sheet", {0, 10, 0});
+    sheet.SetMesh(primitives::Sheet({20, 20}, 3));
+    auto& pane = Place<BoxCollider3D>("Pane", {30, 10, 0});
+    pane.size = {20, 0.05f, 20};
+    Drop(pane).SetKinematic(true);
+
+    for (Collider3D* surface : std::array<Collider3D*, 2>{&sheet, &pane}) {
+        heard.clear();
+        Record(surface->onContact);
+        const Vector3 above = surface->Object().Position() + Vector3(0, 7, 1);
+        auto& hull = Place<MeshCollider3D>("Hull", above + Vector3(2, 0, 0));
+        hull.SetMesh(primitives::Box());
+        const std::array bodies{&Drop(hull), &Drop(Place<BoxCollider3D>("Box", above - Vector3(2, 0, 0))),
+                                &Drop(Place<SphereCollider3D>("Ball", above))};
+        for (Body3D* body : bodies) {
+            body->Object().SetLocalScale(0.3f);
+            body->velocity = {0, -200, 0};
+        }
+        RunSeconds(0.5f);
+        EXPECT_THAT(heard, testing::IsSupersetOf({"Hull", "Box", "Ball"})) << surface->Describe();
+        for (const Body3D* body : bodies)
+            EXPECT_GT(body->Object().Position().y, 10) << body->Describe() << " on " << surface->Describe();
+    }
+}
+
+TEST_F(Physics3DTest, AFastBodyIsNotHeldBackByTheGroundItSlidesOnNorByItsFollower) {
+    ground->material.friction = 0;
+    const std::array bodies{&Drop(Place<BoxCollider3D>("Leader", {-40, 0.5f, 0})),
+                            &Drop(Place<SphereCollider3D>("Follower", {-41.2f, 0.5f, 0}))};
+    for (Body3D* body : bodies)
+        body->velocity = {150, 0, 0};
+    RunSeconds(0.51f);
+    EXPECT_NEAR(bodies[0]->Object().Position().x, 35, 0.1f);
+    EXPECT_NEAR(bodies[1]->Object().Position().x, 33.8f, 0.1f);
+}
+
 TEST_F(Physics3DTest, SeparatedLayersPassThroughEachOther) {
     Body3D& ghost = Drop(Place<SphereCollider3D>("Ghost", {0, 1, 0}));
     ghost.Object().layer = 31;
     Physics3D::Current().SeparateLayers(0, 31);
-    RunSeconds(1);
-    EXPECT_LT(ghost.Object().Position().y, -2);
+    ghost.velocity = {0, -100, 0};
+    RunSeconds(0.11f);
+    EXPECT_LT(ghost.Object().Position().y, -8.9f);
 }
 
 TEST_F(Physics3DTest, ASphereQueryFindsWhatOverlapsNowOnItsLayers) {

@@ -155,6 +155,15 @@ TEST_F(CubeTest, ACubeDestroysOnlyAFigureOfItsLevel) {
     EXPECT_EQ(listener->heard, "1 2 1 far 0 cleared ");
 }
 
+TEST_F(CubeTest, ACubeThrownAgainOnItsWayStopsOnce) {
+    AbstractCube& cube = Throw(0, 10);
+    RunFrames(3);
+    cube.GoForward();
+    cube.Object().Get<Body3D>().velocity = Vector3(0);
+    RunSeconds(4);
+    EXPECT_EQ(listener->heard, "far ");
+}
+
 TEST_F(CubeTest, OnlyAStopSixUnitsOutIsFar) {
     manager->CubeStop(CubeAt(0, {0, 0, 5.99f}));
     EXPECT_EQ(listener->heard, "");

@@ -88,6 +88,17 @@ TEST_F(HeroTest, CanSnapItsFacingAndSwingItsDirectionRound) {
     EXPECT_EQ(mover->direction2_now, Vector2(-1, 0));
 }
 
+TEST_F(HeroTest, StoppedPartsForgetWhatTheyAreAsked) {
+    mover->StopComponent();
+    rot->StopComponent();
+    touch->OnTouchJoystick2.Dispatch(Vector2(1, 0), Vector2(0));
+    mover->StartComponent();
+    rot->StartComponent();
+    RunSeconds(1);
+    EXPECT_THAT(hero->Position(), IsAt({0, 0.5f, 0}, 0.01f));
+    EXPECT_THAT(rot->Object().Forward(), IsAt({0, 0, 1}));
+}
+
 // A tracker that lived on would turn a freed object, which the sanitizers catch.
 TEST_F(HeroTest, ItsTrackerEndsWithItInTheMiddleOfATurn) {
     Steer({0, -1});

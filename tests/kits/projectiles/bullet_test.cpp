@@ -121,6 +121,23 @@ TEST_F(BulletTest, EachVariantReactsToWhatItHits) {
         }
 }
 
+TEST_F(BulletTest, AFastShotHitsAThinWallAndOnlyAnArrowGoesThroughWhatIsToBeIgnored) {
+    for (const auto& [variant, passesCurtain] :
+         {std::pair<Recipe, bool>{Ball<Bullet_oneMat>, false}, {Arrow, true}}) {
+        BootWith(variant);
+        manager->speed_bullet = 150;
+        const Witness& curtain = AddTarget(ignor);
+        const Witness& fence = AddTarget(wall, {10, 5, 0});
+        for (const Witness* target : {&curtain, &fence})
+            target->Object().SetLocalScale({0.05f, 4, 4});
+        Shoot({100, 5, 0});
+        RunSeconds(0.3f);
+        const Witness& hit = passesCurtain ? fence : curtain;
+        EXPECT_THAT(hit.hits, ElementsAre(IsAt(hit.Object().Position(), 0.3f)));
+        EXPECT_EQ(curtain.hits.size() + fence.hits.size(), 1u);
+    }
+}
+
 TEST_F(BulletTest, ArcsToASinkingAimThenLeavesItsCarrierAndFalls) {
     BootWith(Ball<Bullet_moreMat>);
     manager->offset_up = 4;
