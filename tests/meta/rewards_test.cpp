@@ -9,6 +9,7 @@
 #include "progress/savers/chest_slot_saver.h"
 #include "progress/savers/liga_saver.h"
 #include "progress/savers/menu_saver.h"
+#include "support/faulty_files.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -174,6 +175,69 @@ TEST_F(Rewards, TheCompletionBonusIsPaidOnceWheneverTheGameIsClosed) {
         EXPECT_EQ(Int(META_Gem), 6 * Arena(1).Win_Gem);
         EXPECT_EQ(Int(META_Hamer), 24 * Arena(1).Win_Gem);
     }
+}
+
+TEST_F(Rewards, TheCompletionBonusGoesWithTheCompletionWhicheverFileOperationIsTheLast) {
+    // Static, since the savers of a game hold on to the files that they were started with.
+    static FaultyFiles faulty;
+    session.platform.files = &faulty;
+    bool wasCutShort = true;
+    for (int changes = 0; wasCutShort; ++changes) {
+        SCOPED_TRACE(changes);
+        Given([&] {
+            ArenaRecord(1).isComplete = false;
+            for (const DataMainPeremen key : {META_Gem, META_Hamer, META_Experience, COMBAT_CupMy})
+                Set(key, 0);
+        });
+        GivenTheCompletingWin();
+        OpenMenu();
+        WaitFor("the win's gems", [&] { return Int(META_Gem) != 0; });
+        faulty.FailAfter(changes);
+        WaitFor("the arena's completion", [&] { return ArenaRecord(1).isComplete; });
+        wasCutShort = faulty.hasFailed;
+        EXPECT_EQ(TakeErrors().empty(), !wasCutShort);
+        faulty.Mend();
+
+        for (int restart = 0; restart < 2; ++restart) {
+            OpenMenu();
+            const int gems = (ArenaRecord(1).isComplete ? 6 : 1) * Arena(1).Win_Gem;
+            EXPECT_EQ(Int(META_Gem), gems);
+            EXPECT_EQ(Int(META_Hamer), 4 * gems);
+        }
+    }
+    EXPECT_TRUE(ArenaRecord(1).isComplete);
+}
+
+TEST_F(Rewards, ChestsAndCarouselAnswerOnlyOnceTheyShowAndDoNotHoldTheSequenceUp) {
+    Given([&] {
+        Service<ChestSlotSaver>().Get_ChestSlotSave(1).AddChest(1);
+        Service<ChestSlotSaver>().Save(false);
+    });
+    OpenMenu();
+    const Vector2 chest = See().FindButton("ChestSlot_1")->rect.Centre();
+    const Vector2 next = See().FindButton("NextArena")->rect.Centre();
+
+    GivenMatch(1, Outcome::Won);
+    OpenMenu();
+    session.Tap(chest);
+    session.Tap(next);
+    session.Drag({440, 400}, {160, 400});
+    EXPECT_THAT(See().windows, testing::ElementsAre("Menu_Battle"));
+    EXPECT_EQ(SelectedArena(), 1);
+
+    WaitFor("the new chest", [&] { return Chests() == 2; });
+    session.Tap(next);
+    session.Tap(chest);
+    WaitFor("the sequence to end behind the chest", [&] { return IsAtRest(); });
+    for (int tap = 0; tap < 20 && See().HasWindow("Wind_OpenChest"); ++tap) {
+        TapButton("ChestReveal");
+        session.Wait(0.5);
+    }
+    EXPECT_EQ(Chests(), 1);
+    EXPECT_EQ(SelectedArena(), 2);
+    EXPECT_EQ(Shown(META_Gem), Int(META_Gem));
+    TapButton("Tab_Cards");
+    EXPECT_THAT(See().windows, testing::ElementsAre("Menu_Cards"));
 }
 
 TEST_F(Rewards, AWinShowsTheRankAndThenEachNewThingInTurn) {

@@ -18,9 +18,11 @@ Container::Container(SceneObject& owner) : owner(owner) {
 
 SceneObject& Container::Instantiate(const Template& source, SceneObject* under, const Recipe& prepare) {
     SceneObject& object = (under ? *under : owner.SceneRoot()).Build(source);
-    if (prepare)
-        prepare(object);
-    Lifecycle::Launch(object, this);
+    Lifecycle::DiscardOnFailure(object, [&] {
+        if (prepare)
+            prepare(object);
+        Lifecycle::Launch(object, this);
+    });
     return object;
 }
 

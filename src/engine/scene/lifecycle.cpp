@@ -54,6 +54,11 @@ void Lifecycle::Launch(SceneObject& object, Container* container) {
     Refresh(object);
 }
 
+void Lifecycle::Discard(SceneObject& object) {
+    object.SetActive(false);
+    object.Destroy();
+}
+
 void Lifecycle::Install(SceneObject& object, Container* container) {
     if (object.context) {
         object.context->parent = container;

@@ -25,6 +25,15 @@ public:
 
     /// Makes a freshly built subtree live: installed, injected from `container`, woken, enabled.
     static void Launch(SceneObject& object, Container* container);
+    /// Runs a step in the making of `object`. If that throws, the object is deactivated and destroyed.
+    static void DiscardOnFailure(SceneObject& object, const auto& step) {
+        try {
+            step();
+        } catch (...) {
+            Discard(object);
+            throw;
+        }
+    }
     /// Wakes, enables or disables whatever a change of activation calls for.
     static void Refresh(SceneObject& object);
     static void Refresh(Component& component);
@@ -41,6 +50,7 @@ public:
     void DestroyDoomed();
 
 private:
+    static void Discard(SceneObject& object);
     static void Install(SceneObject& object, Container* container);
     static void RunInstallers(SceneObject& object, Container& container);
     static void Inject(SceneObject& object, Container* container);

@@ -39,7 +39,7 @@ SceneObject* SceneObject::FindObject(std::string_view wanted) const {
 SceneObject& SceneObject::AddChild(std::string childName, Recipe recipe) {
     SceneObject& child = Build({std::move(childName), std::move(recipe)});
     if (isLive)
-        Lifecycle::Launch(child, &Context());
+        Lifecycle::DiscardOnFailure(child, [&] { Lifecycle::Launch(child, &Context()); });
     return child;
 }
 
@@ -48,7 +48,7 @@ SceneObject& SceneObject::Build(Template from) {
     InsertChild(child, children.size());
     if (from.recipe) {
         child.source = std::make_unique<Template>(std::move(from));
-        child.source->recipe(child);
+        Lifecycle::DiscardOnFailure(child, [&] { child.source->recipe(child); });
     }
     return child;
 }

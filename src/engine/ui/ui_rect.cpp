@@ -106,9 +106,10 @@ void UiRect::Refresh() {
 }
 
 void UiRect::CatchUp() {
+    // Only its own: the list that it joins waits for the end of the frame, or each row would lay out all
+    // rows.
     if (isLayoutDirty)
-        MarkLayoutDirty();
-    LayoutQueue::Current().Flush();
+        LayoutQueue::Current().Rebuild(*this);
 }
 
 } // namespace cog

@@ -12,8 +12,10 @@ namespace cog {
 
 void ArenaCC::OnWake() {
     paginatedScrollRect = &contentForArena->GetInParents<PaginatedScrollRect>();
-    paginatedScrollRect->OnSelectedPageChanged.Add(*this, [this](int iArena) { Select(iArena); });
-    paginatedScrollRect->OnStartDrag.Add(*this, [this] { Select(indexArenaCurent); });
+    paginatedScrollRect->OnSelectedPageChanged.Add(*this,
+                                                   [this](int iArena) { OnSelectedPageChanged(iArena); });
+    paginatedScrollRect->OnStartDrag.Add(*this, [this] { OnStartDrag(); });
+    paginatedScrollRect->OnClickCenter.Add(*this, [this] { OnClickCenter(); });
 }
 
 void ArenaCC::Init(int indexArenaCurent_SET) {
@@ -35,10 +37,10 @@ void ArenaCC::Init(int indexArenaCurent_SET) {
 
     paginatedScrollRect->Init(indexArenaCurent_SET, list_Rect);
     isInit = true;
-    Select(indexArenaCurent_SET);
+    OnSelectedPageChanged(indexArenaCurent_SET);
 }
 
-void ArenaCC::Select(int iArena) {
+void ArenaCC::OnSelectedPageChanged(int iArena) {
     if (!isInit)
         return;
     indexArenaCurent = iArena;

@@ -21,7 +21,13 @@ public:
     void Init(int indexArenaCurent_SET);
     ArenaOne& Get_MArenaCurent() const { return Get_MArena(indexArenaCurent); }
     ArenaOne& Get_MArena(int indexArena) const { return *list_ArenaOne.at(indexArena); }
-    void WasOpenArena_current() { Select(indexArenaCurent); }
+    void WasOpenArena_current() { OnSelectedPageChanged(indexArenaCurent); }
+
+    /// The handlers of the paged view's events. They do nothing before `Init`.
+    void OnSelectedPageChanged(int iArena);
+    void OnStartDrag() { OnSelectedPageChanged(indexArenaCurent); }
+    /// Only the battle button starts a match.
+    void OnClickCenter() {}
 
     /// Carries an `ArenaOne`.
     Template prefab_ArenaOne;
@@ -32,8 +38,6 @@ public:
     std::vector<ArenaOne*> list_ArenaOne;
 
 private:
-    void Select(int iArena);
-
     Injected<ArenaSaver> arenaSaver{this};
     Injected<Container> diContainer{this};
     Injected<MetaMM> metaMM{this};

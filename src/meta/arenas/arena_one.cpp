@@ -7,7 +7,9 @@
 #include "foundation/store/data_main_manager.h"
 #include "meta/arenas/arena_cc.h"
 #include "meta/counters/res_cc.h"
+#include "meta/entry/hand_over.h"
 #include "meta/entry/meta_mm.h"
+#include "meta/paging/paginated_scroll_rect.h"
 #include "progress/savers/arena_saver.h"
 
 #include <fmt/format.h>
@@ -37,6 +39,12 @@ int BonusGems(const ArenaTable& table) {
 }
 
 } // namespace
+
+void ArenaOne::OnWake() {
+    paginatedScrollRect = &Object().GetInParents<PaginatedScrollRect>();
+    paginatedScrollRect->OnSelectedPageChanged.Add(*this,
+                                                   [this](int iArena) { OnSelectedPageChanged(iArena); });
+}
 
 const ArenaTable& ArenaOne::Table() const {
     return arenaSaver->Get_ArenaTable(nomerArena);
@@ -124,9 +132,10 @@ Task ArenaOne::ArenaWin(CancelToken token) {
 
     record.countCurrentCup += table.countCup_win;
     record.isComplete = record.countCurrentCup >= table.countCup_max;
-    arenaSaver->Save();
     if (record.isComplete)
-        PayCompletionBonus();
+        SaveCompletion();
+    else
+        arenaSaver->Save();
     Fly_WIN(table);
     AnimateCups();
     co_await Delay(cupSeconds, token);
@@ -152,14 +161,23 @@ Task ArenaOne::ArenaLoss(CancelToken token, bool isLossAuto) {
     co_await Delay(cupSeconds, token);
 }
 
-/// Paid in the step that completes the arena, so that closing the game can neither lose nor repeat it.
-void ArenaOne::PayCompletionBonus() {
-    for (const Currency& currency : currencies) {
-        const int amount = BonusGems(Table()) * currency.perGem;
-        metaMM->resCC->withheld[currency.key] = amount;
-        dataMainManager->PlusDataMain(currency.key, amount, false);
-    }
+/// The arena and its bonus are saved in two files, and the game may end between the two. So the store first
+/// takes a note, which goes in the write that pays; a menu that finds the note pays if the arena is complete.
+void ArenaOne::SaveCompletion() {
+    HandOver::BonusNote(nomerArena).Write(*dataMainManager);
     dataMainManager->Save();
+    arenaSaver->Save();
+
+    for (const Currency& currency : currencies)
+        metaMM->resCC->withheld[currency.key] = BonusGems(Table()) * currency.perGem;
+    CreditBonus(*dataMainManager, Table());
+    HandOver().Write(*dataMainManager);
+    dataMainManager->Save();
+}
+
+void ArenaOne::CreditBonus(IDataMainManager& store, const ArenaTable& table) {
+    for (const Currency& currency : currencies)
+        store.PlusDataMain(currency.key, BonusGems(table) * currency.perGem, false);
 }
 
 void ArenaOne::Fly_WIN(const ArenaTable& table) {

@@ -11,6 +11,7 @@ class ArenaSaver;
 class IDataMainManager;
 class Image;
 class MetaMM;
+class PaginatedScrollRect;
 class Slider;
 class Text;
 struct ArenaSave;
@@ -20,6 +21,8 @@ struct ArenaTable;
 /// arena's share of a match's result.
 class ArenaOne : public AbstractBehaviour {
 public:
+    void OnWake() override;
+
     /// Draws arena `indexArena1 + 1`, which opens at `needCupForOpen` cups ever won.
     void Init(int indexArena1, int needCupForOpen, ArenaCC& arenaCC1);
     /// An open page ignores it.
@@ -30,6 +33,9 @@ public:
     Task ArenaWin(CancelToken token);
     /// `isLossAuto` is for a match that was left unfinished.
     Task ArenaLoss(CancelToken token, bool isLossAuto);
+
+    /// Adds the bonus for completing an arena to the store, unsaved.
+    static void CreditBonus(IDataMainManager& store, const ArenaTable& table);
 
     /// The icons that carry a reward, which the store holds already, to the counters.
     void Fly_WIN(const ArenaTable& table);
@@ -61,13 +67,16 @@ private:
     const ArenaTable& Table() const;
     ArenaSave& Record() const;
 
+    /// A page looks the same whether it is selected or not.
+    void OnSelectedPageChanged(int) {}
+
     /// Shows the parts that belong to the arena's state.
     void ShowState();
     float CupShare() const;
     void ShowCups(int cups);
     void AnimateCups();
 
-    void PayCompletionBonus();
+    void SaveCompletion();
     /// Flies these gems and their hammers. A bonus is released to the counters when it lands.
     void FlyReward(int gems, bool isBonus);
 
@@ -76,6 +85,7 @@ private:
     Injected<ArenaSaver> arenaSaver{this};
     Injected<IUIFlyMetaManager> uiFlyManager{this};
     ArenaCC* arenaCC = nullptr;
+    PaginatedScrollRect* paginatedScrollRect = nullptr;
 };
 
 } // namespace cog

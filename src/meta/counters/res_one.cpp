@@ -18,8 +18,10 @@ void ResOne::Do(IOnChangeDataMain::Tag, DataMainPeremen key, const DataValue&, c
 
 void ResOne::ShowStoredValue() {
     DataValue value = dataMainManager->GetDataMain(dataMainPeremen);
-    if (const ResCC* resCC = metaMM->resCC; resCC && resCC->withheld.contains(dataMainPeremen))
-        std::get<int>(value) -= resCC->withheld.at(dataMainPeremen);
+    if (const ResCC* resCC = metaMM->resCC; resCC && resCC->withheld.contains(dataMainPeremen)) {
+        // The player may have spent it already, on an avatar.
+        value = std::max(0, std::get<int>(value) - resCC->withheld.at(dataMainPeremen));
+    }
     myText->SetText(ToText(value));
 }
 

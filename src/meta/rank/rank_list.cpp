@@ -24,15 +24,12 @@ BufLiderTable RankList::PlayerRow(int countCup) const {
 
 std::vector<RankOne*> RankList::Fill(SceneObject& content, const std::vector<BufLiderTable>& rows,
                                      int firstPlace) {
-    // While it is active, the whole list is laid out again for every row that joins it.
-    content.SetActive(false);
     DestroyChildren(content);
     std::vector<RankOne*> views;
     for (int place = firstPlace; const BufLiderTable& row : rows) {
         views.push_back(&diContainer->Instantiate(prefab_RankOne, &content).Get<RankOne>());
         Show(*views.back(), row, place++);
     }
-    content.SetActive(true);
     return views;
 }
 

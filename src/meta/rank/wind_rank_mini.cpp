@@ -33,6 +33,7 @@ void WindMetaOne_RankMini::TryUpdateAll(int countCup_From) {
     const int skipped = std::max(0, indexPL - reach - 1);
     const int end = std::min(indexPL + reach, static_cast<int>(bots.size()));
     std::vector<BufLiderTable> rows(bots.begin() + skipped, bots.begin() + end);
+    SortByCups(rows);
     const int oldIndex = FirstRowBeaten(rows, countCup_From);
     const int newIndex = FirstRowBeaten(rows, cupsNow);
     rows.insert(rows.begin() + newIndex, PlayerRow(cupsNow));

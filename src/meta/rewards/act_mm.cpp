@@ -28,6 +28,7 @@ namespace {
 CanvasGroup* Hide(const Component& controller) {
     auto& panel = controller.Object().Get<CanvasGroup>();
     panel.alpha = 0;
+    panel.blocksRaycasts = false;
     return &panel;
 }
 
@@ -40,11 +41,14 @@ void ActMM::StartAct(MetaMM& metaMM1) {
 
 Task ActMM::StartAct1() {
     const CancelToken token = cts.Renew();
-    if (const HandOver match = HandOver::Read(*dataMainManager); match.NeedsSettling()) {
+    const HandOver match = HandOver::Read(*dataMainManager);
+    if (match.NeedsSettling()) {
         co_await Settle(match);
         co_return;
     }
 
+    if (match.IsBonusNote() && arenaSaver->Get_ArenaSave(match.numberArena).isComplete)
+        ArenaOne::CreditBonus(*dataMainManager, arenaSaver->Get_ArenaTable(match.numberArena));
     ClearHandOverAndSave();
     metaMM->arenaCC->Init(StartPage());
     // The carousel centres its start page in the next frame, which would undo a scroll begun before.

@@ -26,6 +26,7 @@ constexpr float barSeconds = 1;
 constexpr int experienceWorthShowing = 11;
 
 void FadeIn(CanvasGroup& panel) {
+    panel.blocksRaycasts = true;
     tween::Fade(panel, 1, fadeSeconds);
 }
 

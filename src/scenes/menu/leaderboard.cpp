@@ -29,8 +29,6 @@ RankOne& MakeRow(SceneObject& object, const RowArt& art, float width) {
     object.Add<Image>().sprite = art.plate;
     auto& row = object.Add<RankOne>();
     row.GOB_My = {&Plate(row, "Highlight", art.highlight).Object()};
-    // Hiding it only as the row wakes would have the whole list laid out again, once for each row.
-    row.Set_MyActive(false);
     row.medals = art.medals;
     row.imageMedal = &Picture(row, "Medal", {}, Left({5, -1}, {34, 34}));
     row.text_Lvl = &Caption(row, "Place", "", font::body, Left({5, 2}, {34, 20}));

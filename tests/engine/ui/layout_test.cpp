@@ -106,5 +106,20 @@ TEST_F(LayoutTest, AGridFillsTheColumnsThatFitAndSkipsInactiveChildren) {
     EXPECT_THAT(grid->Object().Children()[4]->LocalPosition(), IsAt(-40, -12));
 }
 
+TEST_F(LayoutTest, AListIsLaidOutOnceForAllTheRowsThatJoinItInAFrame) {
+    struct CountingGroup final : LayoutGroup {
+        float PreferredSize(int) const override { return 0; }
+        void Arrange(int axis) override { passes += axis == 0; }
+        int passes = 0;
+    };
+    CountingGroup* list = nullptr;
+    BootCanvas([&](SceneObject& canvas) { list = &Widget<CountingGroup>(canvas, {100, 100}); });
+    list->passes = 0;
+    for (int i = 0; i < 20; ++i)
+        list->Object().AddChild("Row", [](SceneObject& row) { UiRect::Of(row); });
+    RunFrames();
+    EXPECT_EQ(list->passes, 1);
+}
+
 } // namespace
 } // namespace cog
