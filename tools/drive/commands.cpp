@@ -2,11 +2,14 @@
 
 #include "drive/bench.h"
 #include "drive/bots/bot.h"
+#include "drive/bots/monkey.h"
 #include "drive/bots/state_hash.h"
 #include "drive/duel.h"
 #include "drive/look.h"
+#include "drive/saved_records.h"
 #include "drive/session.h"
 #include "engine/core/enum_names.h"
+#include "engine/core/overloaded.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/store/data_main_manager.h"
 
@@ -131,6 +134,19 @@ void ListStore(Session& session, Arguments& arguments, Json& answer) {
         answer["store"][std::string(rule.name)] = ValueJson(store.GetDataMain(key));
 }
 
+void ListRecords(Session& session, Arguments& arguments, Json& answer) {
+    arguments.End();
+    const Overloaded value{[](const EnumVariable& variable) { return Json(variable.Get()); },
+                           [](const auto* variable) { return Json(*variable); }};
+    ForEachRecordList(session.Game().Root().Context(), [&](const char* name, auto& records) {
+        for (auto& record : records) {
+            Json& json = answer["records"][name].emplace_back();
+            for (const Field& field : record.Fields())
+                json[std::string(field.name)] = std::visit(value, field.variable);
+        }
+    });
+}
+
 void DescribeBattle(const BattleLook& battle, Json& answer) {
     answer["phase"] = battle.phase;
     answer["dial"] = PointJson(battle.dial);
@@ -231,6 +247,13 @@ void Play(Session& session, Arguments& arguments, Json& answer) {
     tell();
 }
 
+void LetMonkeyPlay(Session& session, Arguments& arguments, Json& answer) {
+    Monkey monkey(session, session.platform.seed << 32 ^ Time::Frame());
+    monkey.Play(OnlySeconds(arguments));
+    answer["visits"] = monkey.visits;
+    answer["hash"] = StateHash(session);
+}
+
 /// Unit types joined by commas, one for each unit.
 std::vector<TypeUnit> Army(Arguments& arguments) {
     std::vector<TypeUnit> army;
@@ -263,8 +286,10 @@ constexpr Command commands[] = {
     {"net", "on|off", "sets whether the network is reachable", SetNetwork},
     {"shot", "FILE", "draws the frame into a PNG", Shot},
     {"store", "", "tells every stored value", ListStore},
+    {"records", "", "tells every saved record: arenas, cards, chest slots and so on", ListRecords},
     {"look", "", "tells what is on the screen", Describe},
     {"play", "N [BOT]", "lets a bot (idle, casual or expert) play N more matches", Play},
+    {"monkey", "S", "touches and types at random for S seconds", LetMonkeyPlay},
     {"duel", "ARMY ARMY", "lets two armies (Unit_Sword,Tower_1,...) fight while the tutorial waits", Fight},
     {"bench", "S", "runs S seconds, drawing every frame, and tells what they cost", Measure},
 };

@@ -8,19 +8,16 @@ import argparse
 import collections
 import concurrent.futures
 import json
-import os
-import pathlib
 import statistics
-import subprocess
 import sys
 import tempfile
 
-ROOT = pathlib.Path(__file__).resolve().parents[2]
+from driver import DEFAULT_JOBS, ROOT, Failure, Game, built_driver
+
 TABLES = ROOT / "assets" / "tables"
 
 MOST_MATCHES = 200
 IDLE_MATCHES = 10
-CAMPAIGN_OVER = "every arena is complete"
 CAMPS = ["Unit_Sword", "Unit_Archer", "Unit_Shield"]
 TOWERS = {"": "Tower_1", "_Steel": "Tower_Steel", "_Mag": "Tower_Mag"}
 UNITS_PER_CAMP = 3
@@ -29,14 +26,8 @@ MIXED_ARMY = {"Unit_Sword": 2, "Unit_Archer": 2, "Unit_Shield": 2, "Tower_1": 1}
 
 def drive(driver, seed, commands):
     """Runs the commands on a fresh save, and gives their answers."""
-    with tempfile.TemporaryDirectory() as folder:
-        run = subprocess.run([driver, "--data-dir", folder, "--seed", str(seed)],
-                             input="\n".join(commands), capture_output=True, text=True, check=False)
-    answers = [json.loads(line) for line in run.stdout.splitlines()]
-    failures = [a["error"] for a in answers if not a["ok"] and CAMPAIGN_OVER not in a["error"]]
-    if failures or len(answers) != len(commands) or answers[-1]["errors"]:
-        sys.exit(f"seed {seed}, {commands[0]}: {failures}\n{run.stderr}")
-    return answers
+    with tempfile.TemporaryDirectory() as folder, Game(driver, folder, seed) as game:
+        return [game.ask(command) for command in commands]
 
 
 class Campaign:
@@ -147,9 +138,9 @@ def report_duels(report, results):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--driver", default=ROOT / "build" / "release" / "cogfield-drive")
+    parser.add_argument("--driver", default=built_driver("release"))
     parser.add_argument("--seeds", type=int, default=5, help="how many, counting from 1")
-    parser.add_argument("--jobs", type=int, default=min(4, os.cpu_count() or 1), help="games at a time")
+    parser.add_argument("--jobs", type=int, default=DEFAULT_JOBS, help="games at a time")
     options = parser.parse_args()
 
     seeds = range(1, options.seeds + 1)
@@ -170,4 +161,7 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    try:
+        sys.exit(main())
+    except Failure as failure:
+        sys.exit(str(failure))

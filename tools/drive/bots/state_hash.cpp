@@ -1,15 +1,8 @@
 #include "drive/bots/state_hash.h"
 
+#include "drive/saved_records.h"
 #include "drive/session.h"
 #include "foundation/store/data_main_manager.h"
-#include "progress/adapter/meta_adapter_mm.h"
-#include "progress/savers/arena_saver.h"
-#include "progress/savers/card_saver.h"
-#include "progress/savers/cell_saver.h"
-#include "progress/savers/chest_slot_saver.h"
-#include "progress/savers/liga_saver.h"
-#include "progress/savers/menu_saver.h"
-#include "progress/savers/res_saver.h"
 
 namespace cog {
 namespace {
@@ -38,11 +31,6 @@ public:
     std::uint64_t hash = 0xCBF29CE484222325;
 };
 
-template <class... Savers>
-void AddSavers(Digest& digest, const Container& services) {
-    (digest.AddRecords(services.Resolve<Savers>().Get_list_Save()), ...);
-}
-
 } // namespace
 
 std::string StateHash(Session& session) {
@@ -52,9 +40,7 @@ std::string StateHash(Session& session) {
     const auto& store = services.Resolve<IDataMainManager>();
     for (const auto& [key, rule] : DataMain::dictionary())
         std::visit([&](const auto& value) { digest.Add(value); }, store.GetDataMain(key));
-    AddSavers<ArenaSaver, CardSaver, CellSaver, ChestSlotSaver, LigaSaver, MenuSaver, ResSaver>(digest,
-                                                                                                services);
-    digest.AddRecords(services.Resolve<IMetaAdapterMM>().Get_list_CardMetaSave());
+    ForEachRecordList(services, [&](std::string_view, auto& records) { digest.AddRecords(records); });
     return fmt::format("{:016x}", digest.hash);
 }
 
