@@ -11,7 +11,7 @@ game_packages=(
 )
 
 # To check it, besides.
-check_packages=(libclang-rt-19-dev llvm-19 clang-format-19 clang-tidy-19 python3 git xvfb xauth xdotool)
+check_packages=(libclang-rt-19-dev llvm-19 clang-format-19 clang-tidy-19 python3 xvfb xauth xdotool)
 
 # Installs those of the named packages that are missing.
 install_packages() {
