@@ -25,6 +25,7 @@ protected:
     /// Starts in the menu of a player who has left the tutorial behind.
     void StartAtLevel(int level) {
         Start();
+        session.RunFrames();
         Store().SetDataMain(nLevel, level, true);
         Start();
     }

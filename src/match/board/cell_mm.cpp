@@ -18,6 +18,11 @@ bool IsOpenInterior(const CellOne& cell) {
     return !cell.isLock && cell.listFriend.size() == 4;
 }
 
+/// The centre is never locked, so that there is nearly always a whole block for the opponent to build on.
+bool IsOpenAroundCentre(const CellOne& cell) {
+    return IsOpenInterior(cell) && cell.posIndex != Vector2Int(2, 2);
+}
+
 bool IsOpenEdge(const CellOne& cell) {
     return !cell.isLock && cell.listFriend.size() < 4;
 }
@@ -39,7 +44,7 @@ void CellMM::Init() {
             Place(*cell, cell->typeCell_tutorial);
         return;
     }
-    Scatter(TypeCell::Lock, 2, IsOpenInterior);
+    Scatter(TypeCell::Lock, 2, IsOpenAroundCentre);
     Scatter(TypeCell::Lock, 11, IsOpenEdge);
     Scatter(TypeCell::Res_Tree, 2, IsFreeInterior);
     Scatter(TypeCell::Res_Wheat, 2, IsFreeInterior);

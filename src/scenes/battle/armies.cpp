@@ -88,10 +88,10 @@ void AddProps(SceneObject& scene) {
 void AddLines(SceneObject& scene, UnitMM& armies) {
     SceneObject& lines = scene.AddChild("Lines");
     armies.TFM_lineEnemy_Tower = &stage::Spot(lines, "EnemyTowers", {0, 520});
-    armies.TFM_lineEnemy_Archer = &stage::Spot(lines, "EnemyArchers", {0, 360});
-    armies.TFM_lineEnemy_Sword = &stage::Spot(lines, "EnemySwords", {0, 160});
-    armies.TFM_lineMy_Sword = &stage::Spot(lines, "PlayerSwords", {0, -240});
-    armies.TFM_lineMy_Archer = &stage::Spot(lines, "PlayerArchers", {0, -440});
+    armies.TFM_lineEnemy_Archer = &stage::Spot(lines, "EnemyArchers", {0, 385});
+    armies.TFM_lineEnemy_Sword = &stage::Spot(lines, "EnemySwords", {0, 205});
+    armies.TFM_lineMy_Sword = &stage::Spot(lines, "PlayerSwords", {0, -305});
+    armies.TFM_lineMy_Archer = &stage::Spot(lines, "PlayerArchers", {0, -490});
     armies.TFM_lineMy_Tower = &stage::Spot(lines, "PlayerTowers", {0, -690});
 }
 

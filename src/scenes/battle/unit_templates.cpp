@@ -74,7 +74,7 @@ void Soldier(SceneObject& object, const std::string& art, Arms arms) {
     auto& subject = object.Get<GameSubject>();
     subject.isMove = true;
     subject.isTouch = !unit.isArcher;
-    subject.speedMove = arms == Arms::Sword ? 4.6f : arms == Arms::Shield ? 4.2f : 3.6f;
+    subject.speedMove = arms == Arms::Sword ? 3.2f : arms == Arms::Shield ? 3.1f : 2.8f;
     // An archer begins by standing, and so as heavy as one that has come to a stand.
     if (unit.isArcher)
         object.Get<Body2D>().SetMass(HodUnit_FightArcher::standingMass);

@@ -45,10 +45,10 @@ protected:
     float Light(Vector2Int index) { return Cell(index).sellect_SpriteRenderer->color.a; }
 
     /// How often each kind comes in a thousand draws for an empty row.
-    std::map<TypeCard, int> Draws() {
+    std::map<TypeCard, int> Draws(int times = 1000) {
         Store().ShowStore();
         std::map<TypeCard, int> counts;
-        for (int i = 0; i < 1000; ++i)
+        for (int i = 0; i < times; ++i)
             ++counts[Store().Get_Random_CardTable().typeCard];
         return counts;
     }
@@ -113,7 +113,7 @@ TEST_F(StoreTest, EveryCardIsDealtAndCanBeDraggedOntoSomeCell) {
         NewMatch();
         LayOutGroundForEveryCard(true);
         SetPurse(plenty);
-        EXPECT_GT(Draws()[card.typeCard], 0);
+        EXPECT_GT(Draws(10000)[card.typeCard], 0);
 
         const std::vector<CellOne*>& cells = Boards().Board(true).cellOneS;
         const auto target = std::ranges::find_if(

@@ -141,9 +141,8 @@ float Appraisal::OfClearing(const CellOne& cell) const {
 }
 
 float Appraisal::OfFlooding(const CellOne& cell) const {
-    if (CountOf(TypeCell::Sea) > 0)
-        return 0;
-    return 12 * Siting(cell, IsField) + static_cast<float>(CountAround(cell, IsProducer));
+    const float worth = 12 * Siting(cell, IsField) + 1.5f * static_cast<float>(CountAround(cell, IsProducer));
+    return worth - 10 * static_cast<float>(CountOf(TypeCell::Sea));
 }
 
 float Appraisal::OfBlasting(const CellOne& cell) const {
@@ -163,7 +162,8 @@ float Appraisal::OfField(const CellTable& field, const CellOne& cell) const {
             const bool isStaple = resource == TypeRes::Res_Wood || resource == TypeRes::Res_Food;
             worth += std::max(26 - (isStaple ? 8 : 14) * static_cast<float>(Sources(resource)), 2.0f);
         }
-    return worth * Siting(cell, IsField) - groundWorth;
+    const bool isEndless = field.maxCountPlus < 0;
+    return (isEndless ? worth + 10 : worth) * Siting(cell, IsField) - groundWorth;
 }
 
 float Appraisal::OfCamp(const CellTable& camp, const CellOne& cell) const {
