@@ -1,6 +1,7 @@
 #include "progress/adapter/meta_adapter_mm.h"
 #include "progress/progress_test.h"
 #include "progress/tables/game_tables.h"
+#include "support/faulty_files.h"
 
 namespace cog {
 namespace {
@@ -61,6 +62,25 @@ TEST_F(MatchStateTest, OnlyAStartedArenaMatchLeavesAResultToSettle) {
     EXPECT_EQ(handOver(1, true, false), "1 1101");
     EXPECT_EQ(handOver(0, true, true), "-1 0000");
     EXPECT_EQ(handOver(3, false, false), "-1 0000");
+}
+
+TEST_F(MatchStateTest, AWinAndItsLevelAreSavedTogetherOrNotAtAll) {
+    static FaultyFiles faulty;
+    platform.files = &faulty;
+    Restart();
+    bool wasCutShort = true;
+    for (int changes = 0; wasCutShort; ++changes) {
+        Set(nLevel, 7);
+        Set(COMBAT_numberArena, 1);
+        Combat().GAME_start();
+        faulty.FailAfter(changes);
+        Combat().GAME_end(true);
+        wasCutShort = !TakeErrors().empty();
+        faulty.Mend();
+        Restart();
+        EXPECT_EQ(Store().GetInt(nLevel), Store().GetBool(COMBAT_isHaveReward_win) ? 8 : 7)
+            << "cut short after " << changes << " changes";
+    }
 }
 
 TEST_F(MatchStateTest, TheOpponentAdaptsToResults) {

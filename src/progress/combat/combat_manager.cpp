@@ -63,12 +63,13 @@ void CombatManager::GAME_end(bool isWin) {
         Write(COMBAT_isPlayStart, false);
         ClearResult();
     }
-    dataMainManager->Save();
 
+    // Saved only after the hook: a game that ends between two saves would pay a win and lose its level.
     if (isWin)
         combatWinLost->Set_Win();
     else
         combatWinLost->Set_Lost();
+    dataMainManager->Save();
 }
 
 Sprite CombatManager::Get_Avatar(int indexAvatar) const {

@@ -42,6 +42,7 @@ class Progress:
             self.require(now[name] >= before, f"{name} ran backwards, from {before} to {now[name]}")
         added = self.matches() - earlier.matches()
         self.require(added <= matches_begun, f"{added} matches count where {matches_begun} were begun")
+        self.require(self.wins < self.level, f"{self.wins} wins are paid at level {self.level}")
         arena_wins = sum(arena["countWin"] for arena in self.records["arenas"])
         self.require(arena_wins <= self.wins, f"the arenas count {arena_wins} wins of {self.wins}")
         earned = MOST_EXPERIENCE["win"] * self.wins + MOST_EXPERIENCE["loss"] * self.losses
