@@ -247,6 +247,16 @@ void Play(Session& session, Arguments& arguments, Json& answer) {
     tell();
 }
 
+void Assist(Session& session, Arguments& arguments, Json&) {
+    const double end = Time::RealNow() + OnlySeconds(arguments);
+    MatchPlayer player(session, Skill::expert);
+    while (Time::RealNow() < end) {
+        session.Wait(0.1);
+        if (const Look look = LookAt(session); look.battle && look.battle->phase == "Hod_Build")
+            player.Act();
+    }
+}
+
 void LetMonkeyPlay(Session& session, Arguments& arguments, Json& answer) {
     Monkey monkey(session, session.platform.seed << 32 ^ Time::Frame());
     monkey.Play(OnlySeconds(arguments));
@@ -289,6 +299,7 @@ constexpr Command commands[] = {
     {"records", "", "tells every saved record: arenas, cards, chest slots and so on", ListRecords},
     {"look", "", "tells what is on the screen", Describe},
     {"play", "N [BOT]", "lets a bot (idle, casual or expert) play N more matches", Play},
+    {"assist", "S", "runs S seconds, in which the expert plays any build phase", Assist},
     {"monkey", "S", "touches and types at random for S seconds", LetMonkeyPlay},
     {"duel", "ARMY ARMY", "lets two armies (Unit_Sword,Tower_1,...) fight while the tutorial waits", Fight},
     {"bench", "S", "runs S seconds, drawing every frame, and tells what they cost", Measure},

@@ -94,7 +94,7 @@ SceneObject& AddZone(SceneObject& boards, std::string name, Vector2 centre, Art 
 /// The river and the outposts belong to the opponent's zone, so that they clear the field for a battle.
 void AddBorderland(SceneObject& enemyZone) {
     Prop(enemyZone, "River", "field/river", {SortingLayer::Background, 1}, -board::enemyCentre);
-    for (const char* outpost : {"field/outpost_left", "field/outpost_right"})
+    for (const char* outpost : {"field/outpost_left", "field/outpost_right", "field/enemy_camp"})
         Prop(enemyZone, "Outpost", outpost, {SortingLayer::Background, 11}, -board::enemyCentre);
 }
 
@@ -109,6 +109,7 @@ void AddBoards(SceneObject& scene) {
     service.aim = &Prop(boards, "Aim", "board/aim", {.order = board::aimOrder}).Object();
     service.aim->SetActive(false);
     AddBorderland(*service.TFM_zonaEnemy);
+    Prop(*service.TFM_zonaMy, "Homestead", "field/homestead", {SortingLayer::Background, 11}, -board::playerCentre);
 }
 
 } // namespace cog

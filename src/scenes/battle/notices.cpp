@@ -12,7 +12,7 @@ namespace {
 
 using namespace theme;
 
-/// How far above the screen's centre a round's banners stand.
+/// How far above the screen's centre a round's verdict stands.
 constexpr float bannerHeight = 195;
 
 /// Springs its object up from nothing whenever it is shown.
@@ -41,11 +41,12 @@ Sign Crest(Parent parent, Art art, std::string_view text, float height) {
 }
 
 void AddCallToFight(Canvas& canvas) {
-    const Sign crest = Crest(canvas, "crests/fight", "", bannerHeight);
+    // In the gap between the armies, and gone by the time they meet there.
+    const Sign crest = Crest(canvas, "crests/fight", "", -8);
     OneJustElem& notice = Notice(crest.plate, TypeUIJust::Notion_Red);
     notice.BindText(crest.label);
     notice.isAutoHide = true;
-    notice.timeShow = 1.3f;
+    notice.timeShow = 0.7f;
 }
 
 void AddRoundVerdict(Canvas& canvas, TypeUIJust kind, std::string_view text, Hue hue) {

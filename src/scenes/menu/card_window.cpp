@@ -55,7 +55,9 @@ void AddUpgradeButton(Wind_CardOne& wind, Image& frame) {
     wind.buttonUpgrade->Object().Add<CanvasGroup>();
     SceneObject& face = Face(*wind.buttonUpgrade);
     Caption(face, "Text", "Upgrade", Lettering(18), Left({8, 0}, {96, 28}));
-    wind.textPriceUpgrade = &Price(face, "Price", "icons/gem", Lettering(18), Right({4, 0}, {74, 26})).label;
+    // A price out of reach is red, which would be lost on the button's green.
+    const Image& tag = Plate(face, "Tag", "ui/pill_white", Right({5, 0}, {76, 28}));
+    wind.textPriceUpgrade = &Price(tag, "Price", "icons/gem", font::large, Sized({70, 22})).label;
 }
 
 } // namespace

@@ -11,7 +11,7 @@ using namespace theme;
 
 /// Returns the counter's icon.
 SceneObject* Currency(Parent row, std::string name, Art icon, DataMainPeremen key) {
-    const Amount counter = Counter(row, std::move(name), icon, Sized({62, 19}));
+    const Amount counter = Counter(row, std::move(name), icon, Sized({56, 19}));
     counter.object.Add<META::ResOne>().dataMainPeremen = key;
     return &counter.icon.Object();
 }
@@ -19,7 +19,7 @@ SceneObject* Currency(Parent row, std::string name, Art icon, DataMainPeremen ke
 } // namespace
 
 std::vector<FlyMetaTarget> AddCurrencyCounters(Parent topBar) {
-    LineLayout& row = Row(topBar, "Counters", TopRight({7, 0}, {216, 41}), 15);
+    LineLayout& row = Row(topBar, "Counters", TopRight({6, 0}, {190, 41}), 11);
     row.Object().Add<ResCC>();
     SceneObject* gems = Currency(row, "Gems", "icons/gem", DataMainPeremen::META_Gem);
     SceneObject* hammers = Currency(row, "Hammers", "icons/hammer", DataMainPeremen::META_Hamer);

@@ -30,13 +30,13 @@ void NewLeagueNotice(Canvas& canvas) {
     notice.isAutoHide = true;
     notice.timeShow = 1.8f;
 
-    SceneObject& stage = Node(shade, "Stage", Centre({0, 20}, {340, 300}));
+    SceneObject& stage = Node(shade, "Stage", Centre({0, 0}, {340, 400}));
     PopUpWithState(stage);
-    const Vector2 newPlace{62, -20};
+    const Vector2 newPlace{0, 30};
     Spin(Picture(stage, "Rays", "shapes/rays", Centre(newPlace, {300, 300}), palette::gold), -25);
     Ribbon(stage, "Title", "New League!", Hue::Gold, Top({0, 0}, {280, 68}));
-    notice.BindSprite(Picture(stage, "From", {}, Centre({-116, -20}, {90, 85})));
-    Sway(Picture(stage, "Arrow", "icons/arrow_right", Centre({-50, -20}, {36, 36})), {6, 0}, 0.35f);
+    notice.BindSprite(Picture(stage, "From", {}, Centre({0, -150}, {80, 76})));
+    Sway(Picture(stage, "Arrow", "icons/upgrade", Centre({0, -88}, {40, 40})), {0, 6}, 0.35f);
     notice.BindSprite(Picture(stage, "To", {}, Centre(newPlace, {170, 160})));
 }
 

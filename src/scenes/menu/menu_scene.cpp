@@ -46,7 +46,7 @@ void AddMainLayer(SceneObject& scene) {
     Canvas& canvas = StateCanvas(scene);
     Image& topBar = Plate(canvas, "Top bar", "hud/top_bar", TopBand(0, menu::topBarHeight + 3));
     topBar.GetRect().isTapTarget = true;
-    AddProfileButton(topBar, TopLeft({0, 0}, {112, menu::topBarHeight}));
+    AddProfileButton(topBar, TopLeft({0, 0}, {152, menu::topBarHeight}));
     AddMenuFlies(scene, AddCurrencyCounters(topBar));
     AddTabBar(canvas);
 }
@@ -54,8 +54,7 @@ void AddMainLayer(SceneObject& scene) {
 void AddBattleTab(SceneObject& windows) {
     Canvas& tab = MenuWindow(windows, TypeWindMeta::Menu_Battle).canvas;
     AddArenaCarousel(tab, Stretch({.top = 100, .bottom = 228}));
-    AddLeagueBadge(tab, Top({-88, 54}, {170, 41}));
-    AddExperienceBar(tab, Top({88, 54}, {170, 41}));
+    AddStandingPanels(tab, Top({0, 54}, {346, 41}));
     AddBattleButton(tab, Bottom({0, 157}, {195, 65}));
     AddChestRow(tab, Bottom({0, 65}, {352, 84}));
 }

@@ -10,6 +10,9 @@ namespace {
 
 using namespace theme;
 
+constexpr Vector2 panelSize{170, 41};
+constexpr float panelShift = 88;
+
 /// A panel with an emblem over its left end, and a title above a bar.
 struct StandingPanel {
     SceneObject& object;
@@ -33,9 +36,23 @@ SceneObject& Track(const Slider& bar, std::string name) {
     return Node(bar, std::move(name), Stretch(Padding::Sides(2)));
 }
 
-} // namespace
+/// Keeps the league in the middle while it stands alone, and moves it aside as its neighbour fades in.
+class MakeRoomFor final : public Component {
+public:
+    explicit MakeRoomFor(const CanvasGroup& neighbour) : neighbour(neighbour) {}
 
-void AddLeagueBadge(Parent parent, const Place& place) {
+    void OnLateFrame() override {
+        // Ahead of the fade, so that the two hardly overlap.
+        const float x = -panelShift * std::min(1.0f, 2 * neighbour.alpha);
+        if (UiRect& rect = UiRect::Of(Object()); rect.AnchoredPosition().x != x)
+            rect.SetAnchoredPosition({x, 0});
+    }
+
+private:
+    const CanvasGroup& neighbour;
+};
+
+SceneObject& AddLeagueBadge(Parent parent, const Place& place) {
     const StandingPanel panel = Standing(parent, "League", place, {}, 56, Hue::Gold);
     auto& badge = panel.object.Add<LigaCC>();
     badge.imgLiga = &panel.emblem;
@@ -43,11 +60,12 @@ void AddLeagueBadge(Parent parent, const Place& place) {
     badge.mySlider = &panel.bar;
     badge.countCup = &Caption(panel.bar, "Cups", "", Lettering(10.5f), Stretch({.left = 4, .right = 14}));
     Picture(panel.bar, "Cup", "icons/cup", At(align::right, {-5, 1}, {22, 22}));
+    return panel.object;
 }
 
-void AddExperienceBar(Parent parent, const Place& place) {
+CanvasGroup& AddExperienceBar(Parent parent, const Place& place) {
     const StandingPanel panel = Standing(parent, "Experience", place, "icons/xp_large", 46, Hue::Cyan);
-    panel.object.Add<CanvasGroup>();
+    auto& group = panel.object.Add<CanvasGroup>();
     auto& experience = panel.object.Add<ExperienceCC>();
     experience.text_lvlExperience = &panel.title;
     experience.mainSlider = &panel.bar;
@@ -63,6 +81,15 @@ void AddExperienceBar(Parent parent, const Place& place) {
     experience.text_begunok =
         &Pill(marker, "Tag", "", InHue("ui/pill", Hue::Blue), Centre({0, -16}, {32, 15})).label;
     experience.gob_begunok = &marker;
+    return group;
+}
+
+} // namespace
+
+void AddStandingPanels(Parent parent, const Place& place) {
+    SceneObject& row = Node(parent, "Standing", place);
+    SceneObject& league = AddLeagueBadge(row, Centre({-panelShift, 0}, panelSize));
+    league.Add<MakeRoomFor>(AddExperienceBar(row, Centre({panelShift, 0}, panelSize)));
 }
 
 } // namespace cog

@@ -4,7 +4,7 @@
 
 namespace cog {
 
-void AddLeagueBadge(theme::Parent parent, const theme::Place& place);
-void AddExperienceBar(theme::Parent parent, const theme::Place& place);
+/// The league and the experience bar, side by side.
+void AddStandingPanels(theme::Parent parent, const theme::Place& place);
 
 } // namespace cog

@@ -25,7 +25,7 @@ inline constexpr Color go = Color::Hex(0x62D233);
 /// For words of little importance on a panel.
 inline constexpr Color muted = Color::Hex(0xB7B2F2);
 /// What darkens the screen behind a window.
-inline constexpr Color dimmer = Color::Hex(0x150C26).WithAlpha(0.72f);
+inline constexpr Color dimmer = Color::Hex(0x150C26).WithAlpha(0.8f);
 } // namespace palette
 
 /// The colours that buttons, bars, pills and banners come in. Cyan is for bars only, and an arched ribbon is

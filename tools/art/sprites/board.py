@@ -77,7 +77,7 @@ def sprites():
     yield Sprite("board/tile_base", fill(TILE_PATH, LIP_SHADE), tile)
     yield Sprite("board/tile_face", _tile_face(), tile)
     yield Sprite("board/tile_white", fill(TILE_PATH, WHITE), tile)
-    yield Sprite("board/shutter", fill(TILE_PATH, DUSK, 0.16), tile)
+    yield Sprite("board/shutter", fill(TILE_PATH, DUSK, 0.11), tile)
     yield Sprite("board/highlight", _highlight(), centred(TILE + 4))
     yield Sprite("board/aim", _aim(), centred(232))
     yield Sprite("board/pill", _pill(62, INSET))

@@ -4,15 +4,15 @@ import itertools
 import math
 import random
 
-from figures import forts, nature, soldiers
+from figures import buildings, fields, forts, nature, soldiers
 from figures.fields import DEEP_PINE
-from figures.ranks import ARCHER, CLOTH_TIER, SWORD
+from figures.ranks import ARCHER, CLOTH_TIER, SHIELD, SWORD
 from kit.art import group
 from kit.paint import fill, flat, line, linear
-from kit.palette import ENEMY, GOLD, INK, LEAF, SAND, SEA, WHITE, darker
+from kit.palette import ENEMY, GOLD, INK, LEAF, PLAYER, SAND, SEA, WHITE, darker
 from kit.paths import cog, ellipse, puff, rect
 from kit.sprite import Sprite, centred
-from sprites.props import OLIVE, barrel
+from sprites.props import OLIVE, barrel, palisade, war_banner
 
 WIDTH = 1440
 HEIGHT = 2560
@@ -106,6 +106,34 @@ def _enemy_outposts():
     return nature.back_to_front(left), nature.back_to_front(right)
 
 
+def _enemy_camp():
+    """What a tall screen shows beyond the opponent's board. On others the top bar hides it."""
+    fence, banner = palisade().shared(), war_banner(ENEMY).shared()
+    return nature.back_to_front((
+        (fence, -385, -856, 0.9),
+        (forts.camp(ARCHER, CLOTH_TIER, ENEMY).at(0, -70), -255, -858, 1),
+        (banner, -135, -852, 0.8),
+        (forts.camp(SWORD, CLOTH_TIER, ENEMY).at(0, -70), 0, -862, 1.05),
+        (banner, 135, -852, 0.8),
+        (forts.camp(SHIELD, CLOTH_TIER, ENEMY).at(0, -70), 255, -858, 1),
+        (fence, 385, -856, 0.9),
+    ))
+
+
+def _homestead():
+    """What a tall screen shows between the player's board and the store, which hides it on others."""
+    return nature.back_to_front((
+        (fields.stump(), -395, 720, 1),
+        (buildings.sawmill(PLAYER).at(0, -70), -270, 780, 1.3),
+        (barrel(), -150, 785, 0.8),
+        (soldiers.soldier(SWORD, CLOTH_TIER, PLAYER).at(flip=True), -55, 730, 0.75),
+        (soldiers.soldier(SHIELD, CLOTH_TIER, PLAYER), 45, 755, 0.75),
+        (nature.bush(), 150, 700, 0.85),
+        (buildings.mill(PLAYER).at(0, -70), 280, 790, 1.3),
+        (nature.rock(), 400, 790, 0.6),
+    ))
+
+
 def _clearing():
     """The trampled sand where the armies meet, with a great gear showing through."""
     chance = random.Random(6)
@@ -136,5 +164,7 @@ def sprites():
     yield Sprite("field/river", _river(), (-EDGE, -420, WIDTH, 220), pivot=(0, 0))
     for name, outpost in zip(("left", "right"), _enemy_outposts()):
         yield Sprite(f"field/outpost_{name}", outpost)
+    yield Sprite("field/enemy_camp", _enemy_camp())
+    yield Sprite("field/homestead", _homestead())
     yield Sprite("field/clearing", _clearing(), resolution=0.5)
     yield Sprite("field/trail", _trail(), resolution=0.5)
