@@ -109,7 +109,8 @@ void AddBoards(SceneObject& scene) {
     service.aim = &Prop(boards, "Aim", "board/aim", {.order = board::aimOrder}).Object();
     service.aim->SetActive(false);
     AddBorderland(*service.TFM_zonaEnemy);
-    Prop(*service.TFM_zonaMy, "Homestead", "field/homestead", {SortingLayer::Background, 11}, -board::playerCentre);
+    Prop(*service.TFM_zonaMy, "Homestead", "field/homestead", {SortingLayer::Background, 11},
+         -board::playerCentre);
 }
 
 } // namespace cog
