@@ -32,7 +32,7 @@ void AddBattleButton(Parent parent, const Place& place) {
     battle.group_fee = &BattleFace(plate, "Fee");
     SceneObject& words = Node(*battle.group_fee, "Words", Stretch({.left = 42}));
     Caption(words, "Text", "BATTLE", Lettering(21), TopBand(1, 25));
-    Image& tag = Plate(words, "Tag", "ui/pill", Bottom({0, 1}, {68, 20}));
+    Image& tag = Plate(words, "Tag", "ui/pill_white", Bottom({0, 1}, {68, 20}));
     battle.textPrice = &Price(tag, "Price", "icons/gem", Lettering(14), Sized({60, 18})).label;
 }
 
