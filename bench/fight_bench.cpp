@@ -1,4 +1,5 @@
 #include "engine/core/enum_names.h"
+#include "engine/graphics/graphics.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/physics2d/world2d.h"
 #include "engine/runtime/engine.h"
@@ -21,15 +22,13 @@
 namespace cog {
 namespace {
 
-constexpr int armySize = 125;
-
 void RunSeconds(Engine& engine, float seconds) {
     for (float run = 0; run < seconds; run += Time::physicsStep)
         engine.RunFrame(Time::physicsStep);
 }
 
 /// Starts a match, and in its build phase, made endless, a fight of every type in which nobody falls.
-std::vector<UnitOne*> StageLargestFight(Engine& engine) {
+std::vector<UnitOne*> StageFight(Engine& engine, std::size_t armySize) {
     SceneCatalog catalog = GameCatalog();
     catalog.scenes[scene_index::start].recipe = [](SceneObject&) {};
     engine.Boot(std::move(catalog));
@@ -91,12 +90,13 @@ private:
     std::vector<std::pair<const Body2D*, b2Body*>> twins;
 };
 
-/// A whole frame of the battle scene with one physics step in it, against that step alone.
-void LargestFight(benchmark::State& state) {
+/// A frame of the battle scene, in everything but GL and with one physics step in it, against that step
+/// alone.
+void Fight(benchmark::State& state) {
     const TempFolder folder;
     HeadlessPlatform platform(folder.Path());
     Engine engine(platform);
-    BareFight bare(StageLargestFight(engine));
+    BareFight bare(StageFight(engine, state.range()));
 
     Stopwatch frames, bareSteps;
     int allocatingFrames = 0;
@@ -106,6 +106,7 @@ void LargestFight(benchmark::State& state) {
         frames.Time([&] {
             const AllocationCounter counter;
             engine.RunFrame(Time::physicsStep);
+            engine.Get<Graphics>().BuildFrame();
             allocatingFrames += counter.Count() > 0;
         });
     }
@@ -116,7 +117,7 @@ void LargestFight(benchmark::State& state) {
     state.counters["allocating_frames"] = allocatingFrames;
 }
 
-BENCHMARK(LargestFight)->Iterations(1000)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Fight)->Arg(25)->Arg(125)->Iterations(1000)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace cog

@@ -87,7 +87,7 @@ void MovingSprites(benchmark::State& state) {
     state.counters["draw_calls"] = renderer.DrawCalls();
 }
 
-BENCHMARK(MovingSprites)->Iterations(300)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(MovingSprites)->Iterations(200)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace cog

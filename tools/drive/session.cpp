@@ -14,10 +14,12 @@ void Session::Start(SceneCatalog catalog) {
 
 void Session::RunFrames(std::int64_t count) {
     constexpr float frameTime = 1.0f / framesPerSecond;
-    for (std::int64_t i = 0; i < count; ++i) {
+    const auto runFrame = [this] {
         platform.AdvanceUtc(frameTime);
         Game().RunFrame(frameTime);
-    }
+    };
+    for (std::int64_t i = 0; i < count; ++i)
+        aroundFrame ? aroundFrame(runFrame) : runFrame();
 }
 
 bool Session::WaitUntil(const std::function<bool()>& condition, double seconds) {

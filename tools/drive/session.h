@@ -55,6 +55,8 @@ public:
 
     /// Its UTC clock and its network are the caller's to change at any time.
     HeadlessPlatform platform;
+    /// For measuring: when set, it is handed each frame to run, whoever asked for that frame.
+    std::function<void(const std::function<void()>& runFrame)> aroundFrame;
 
 private:
     FolderLock lock;
