@@ -24,7 +24,7 @@ void AddArmyBars(SceneObject& windows) {
     window.typeWind = TypeWind::Battle_ProcessBattleHP;
     const Canvas& canvas = MakeLayer(object).canvas;
     std::tie(window.sliderEnemy, window.textEnemy) =
-        ArmyBar(canvas, "Enemy", Hue::Red, "hud/shield_enemy", Top({7, 50}, barSize));
+        ArmyBar(canvas, "Enemy", Hue::Red, "hud/shield_enemy", Top({7, 47}, barSize));
     std::tie(window.sliderMy, window.textMy) =
         ArmyBar(canvas, "Player", Hue::Blue, "hud/shield_player", Bottom({7, 17}, barSize));
 }

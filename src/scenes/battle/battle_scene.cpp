@@ -13,13 +13,12 @@
 #include "scenes/battle/effects.h"
 #include "scenes/battle/notices.h"
 #include "scenes/battle/phases.h"
+#include "scenes/battle/scenery.h"
 #include "scenes/battle/stage.h"
 #include "scenes/battle/store.h"
 #include "scenes/battle/windows.h"
 #include "scenes/shared/hand_pointers.h"
 #include "scenes/theme/screens.h"
-
-#include <fmt/format.h>
 
 namespace cog {
 namespace {
@@ -39,13 +38,6 @@ void AddCoreServices(SceneObject& scene) {
     services.Add<SceneStateManager>().InitialStates = {&services.Add<SceneState>()};
     services.Add<TouchManager>();
     services.Add<GameSettingMM>();
-}
-
-void AddBackground(SceneObject& scene) {
-    SceneObject& land = scene.AddChild("Background");
-    stage::Prop(land, "Ground", "field/ground", {SortingLayer::Background, 0});
-    for (const char* corner : {"upper_left", "upper_right", "lower_left", "lower_right"})
-        stage::Prop(land, "Trees", fmt::format("field/trees_{}", corner), {SortingLayer::Background, 10});
 }
 
 /// All that the player builds with.

@@ -3,6 +3,7 @@
 #include "engine/graphics/sprite_mask.h"
 #include "match/board/cell_mm.h"
 #include "match/cells/hod_cell_cc.h"
+#include "scenes/battle/scenery.h"
 #include "scenes/battle/stage.h"
 
 #include <fmt/format.h>
@@ -40,7 +41,7 @@ void AddPictures(CellOne& cell, SceneObject& content) {
     cell.bg_SpriteRenderer = &Prop(content, "Face", "board/tile_face", {});
     cell.icon_SpriteRenderer = &Prop(content, "Icon", {}, {}, {0, 3});
     cell.iconBlack_SpriteRenderer = &Prop(*cell.icon_SpriteRenderer, "Overlay", {}, {});
-    cell.iconBlack_SpriteRenderer->color = palette::ink.WithAlpha(0.55f);
+    cell.iconBlack_SpriteRenderer->color = palette::ink.WithAlpha(0.42f);
     for (SpriteRenderer* picture : {cell.icon_SpriteRenderer, cell.iconBlack_SpriteRenderer}) {
         picture->size = World(Vector2(pictureSize));
         picture->isMasked = true;
@@ -91,13 +92,6 @@ SceneObject& AddZone(SceneObject& boards, std::string name, Vector2 centre, Art 
     return zone;
 }
 
-/// The river and the outposts belong to the opponent's zone, so that they clear the field for a battle.
-void AddBorderland(SceneObject& enemyZone) {
-    Prop(enemyZone, "River", "field/river", {SortingLayer::Background, 1}, -board::enemyCentre);
-    for (const char* outpost : {"field/outpost_left", "field/outpost_right", "field/enemy_camp"})
-        Prop(enemyZone, "Outpost", outpost, {SortingLayer::Background, 11}, -board::enemyCentre);
-}
-
 } // namespace
 
 void AddBoards(SceneObject& scene) {
@@ -108,9 +102,8 @@ void AddBoards(SceneObject& scene) {
         &AddZone(boards, "EnemyZone", board::enemyCentre, "board/frame_enemy", board::enemyScale);
     service.aim = &Prop(boards, "Aim", "board/aim", {.order = board::aimOrder}).Object();
     service.aim->SetActive(false);
-    AddBorderland(*service.TFM_zonaEnemy);
-    Prop(*service.TFM_zonaMy, "Homestead", "field/homestead", {SortingLayer::Background, 11},
-         -board::playerCentre);
+    AddBorderland(Spot(*service.TFM_zonaEnemy, "Borderland", -board::enemyCentre));
+    AddHomestead(Spot(*service.TFM_zonaMy, "Homeland", -board::playerCentre));
 }
 
 } // namespace cog

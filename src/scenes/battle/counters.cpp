@@ -38,11 +38,9 @@ SceneObject& AddCounter(Parent row, const ResourceLook& look) {
 /// Its recesses lie behind the store's cards and button, and furnish it while the tutorial hides those.
 void AddBackWall(Parent stall) {
     const Image& wall = Plate(stall, "Back", "hud/store", BottomBand(0, 100));
-    const Color shade = palette::ink.WithAlpha(0.3f);
     for (const float x : {-130.0f, -38.0f, 54.0f})
-        Plate(wall, "Recess", "shapes/rounded", Bottom({x, 6}, {83, 85}), shade);
-    const Image& last = Plate(wall, "Recess", "shapes/rounded", Bottom({139, 13}, {66, 71}), shade);
-    Picture(last, "Emblem", "shapes/gear", Sized({42, 42}), shade);
+        Plate(wall, "Recess", "hud/niche", Bottom({x, 7}, {82, 83}));
+    Plate(wall, "Recess", "hud/niche", Bottom({139, 15}, {65, 66}));
 }
 
 void AddFlyingIcon(Parent canvas, TypeUIFly kind, const char* icon, int count) {

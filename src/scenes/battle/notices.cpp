@@ -12,9 +12,6 @@ namespace {
 
 using namespace theme;
 
-/// How far above the screen's centre a round's verdict stands.
-constexpr float bannerHeight = 195;
-
 /// Springs its object up from nothing whenever it is shown.
 class SpringUp final : public Component {
 public:
@@ -50,7 +47,8 @@ void AddCallToFight(Canvas& canvas) {
 }
 
 void AddRoundVerdict(Canvas& canvas, TypeUIJust kind, std::string_view text, Hue hue) {
-    Notice(Ribbon(canvas, "RoundVerdict", text, hue, Centre({0, bannerHeight}, {252, 61})).plate, kind);
+    // Over the clearing, which the winners have mostly left to chase the last archers.
+    Notice(Ribbon(canvas, "RoundVerdict", text, hue, Sized({252, 61})).plate, kind);
 }
 
 /// The dimmer belongs here and not to the result window, whose own would cover the button that leaves.

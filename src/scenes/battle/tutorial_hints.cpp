@@ -1,6 +1,7 @@
 #include "scenes/battle/tutorial_hints.h"
 
 #include "match/tutorial/tutorial_cc.h"
+#include "scenes/menu/idle_motion.h"
 #include "scenes/theme/theme.h"
 
 namespace cog {
@@ -29,10 +30,16 @@ void AddBubble(SceneObject& hint, const Wording& wording, float column, float li
     Caption(bubble, "Text", wording.text, font::small.Plain().Wrapped(), TopBand(25, 32, 10));
 }
 
+/// A pulsing outline around a square of `cells` by `cells`.
+void AddTarget(SceneObject& hint, Vector2 centre, float cells) {
+    const float side = cells * pitch + 10;
+    Throb(Plate(hint, "Target", "ui/selection", Centre(centre, Vector2(side))), (side - 6) / side, 0.5f);
+}
+
 /// The script puts it on the cell that the card goes to.
 SceneObject* CardHint(Canvas& canvas, float column, const Wording& wording) {
     SceneObject& hint = Node(canvas, "CardHint", Sized({0, 0}));
-    Plate(hint, "Target", "ui/selection", Sized(Vector2(pitch + 6)));
+    AddTarget(hint, {0, 0}, 1);
     AddBubble(hint, wording, column, pitch / 2 + 2);
     return &hint;
 }
@@ -41,7 +48,7 @@ SceneObject* CardHint(Canvas& canvas, float column, const Wording& wording) {
 /// there.
 SceneObject* DialHint(Canvas& canvas, float columns, const Wording& wording) {
     SceneObject& hint = Node(canvas, "DialHint", Sized({0, 0}));
-    Plate(hint, "Target", "ui/selection", Centre({columns * pitch, -pitch / 2}, Vector2(2 * pitch + 6)));
+    AddTarget(hint, {columns * pitch, -pitch / 2}, 2);
     AddBubble(hint, wording, 3.5f, 42);
     return &hint;
 }

@@ -15,7 +15,7 @@ using namespace theme;
 void TimerWindow(SceneObject& window) {
     auto& view = window.Add<WindSliderBattle>();
     view.typeWind = TypeWind::Game_TimeSliderBattle;
-    view.mySlider = &ProgressBar(MakeLayer(window).canvas, "Timer", Hue::Green, Top({0, 50}, {222, 16}));
+    view.mySlider = &ProgressBar(MakeLayer(window).canvas, "Timer", Hue::Green, Top({0, 47.5f}, {222, 16}));
     view.tmpText = &Caption(*view.mySlider, "Time", "", font::body);
     // The enemy's health bar opens while this one is still there, and hides it with its shield.
     Picture(*view.mySlider, "Clock", "icons/clock", At(align::left, {-6, 0}, {23, 23}));

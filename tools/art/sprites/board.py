@@ -14,7 +14,7 @@ GRID = 780
 ENEMY_SCALE = 0.582
 BED = "#26404A"
 LIP_SHADE = "#B3CCE0"
-DUSK = "#241A55"
+SHADE = "#0A4A50"
 TILE_PATH = rect(-TILE / 2, -TILE / 2, TILE, TILE, 16)
 TILE_FACE = rect(-TILE / 2, -TILE / 2, TILE, TILE - 8, 16)
 
@@ -44,6 +44,11 @@ def _tile_face():
     """A nearly white face whose rim stays lighter than its middle under any tint."""
     face = fill(TILE_FACE, radial((0, WHITE, 1), (0.5, WHITE, 1), (1, darker(WHITE, 0.25), 1)))
     return face + line(rect(-74, -74, 148, 200, 14), WHITE, 5).clipped(TILE_FACE)
+
+
+def _shutter():
+    """Shade that gathers at a tile's edges, so that the picture in the middle keeps its colours."""
+    return fill(TILE_PATH, radial((0, SHADE, 0.02), (0.55, SHADE, 0.05), (1, SHADE, 0.22)))
 
 
 def _highlight():
@@ -77,7 +82,7 @@ def sprites():
     yield Sprite("board/tile_base", fill(TILE_PATH, LIP_SHADE), tile)
     yield Sprite("board/tile_face", _tile_face(), tile)
     yield Sprite("board/tile_white", fill(TILE_PATH, WHITE), tile)
-    yield Sprite("board/shutter", fill(TILE_PATH, DUSK, 0.11), tile)
+    yield Sprite("board/shutter", _shutter(), tile)
     yield Sprite("board/highlight", _highlight(), centred(TILE + 4))
     yield Sprite("board/aim", _aim(), centred(232))
     yield Sprite("board/pill", _pill(62, INSET))

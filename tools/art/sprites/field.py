@@ -9,7 +9,7 @@ from figures.fields import DEEP_PINE
 from figures.ranks import ARCHER, CLOTH_TIER, SHIELD, SWORD
 from kit.art import group
 from kit.paint import fill, flat, line, linear
-from kit.palette import ENEMY, GOLD, INK, LEAF, PLAYER, SAND, SEA, WHITE, darker
+from kit.palette import ENEMY, GOLD, INK, LEAF, PLAYER, SAND, SEA, TEAMS, WHITE, darker
 from kit.paths import cog, ellipse, puff, rect
 from kit.sprite import Sprite, centred
 from sprites.props import OLIVE, barrel, palisade, war_banner
@@ -30,12 +30,30 @@ SUN_AND_SHADE = ("#D6F06A", "#4FA840")
 DRY_BLADES = "#83B03A"
 FRESH_BLADES = "#66B23C"
 LUSH_BLADES = "#40983F"
+BLOSSOM = "#FF9EC4"
 DEEP_LEAF = "#35A850"
 PACKED_SAND = "#E2BD74"
 PEBBLE = "#CFA362"
 BANK = "#E9C987"
 DEEP_WATER = "#1D97D6"
 RIVER_COURSE = "M-760-300Q-670-329-580-350Q-410-390-240-310T240-300T580-356Q670-343 760-310"
+
+
+def _old_battleground():
+    """Worn grass in the middle, so that the field is not empty while the boards and the clearing swap."""
+    worn = fill(puff(0, 0, 370, 205, 15, 6, 0.9), WORN_GRASS, 0.75)
+    return worn + fill(_relic(), FRESH_BLADES, 0.3).at(stretch=0.6)
+
+
+def _relic():
+    """The outline of a great gear that lies under the field."""
+    return cog(300, 14, 0.14) + ellipse(0, 0, 190) + ellipse(0, 0, 90)
+
+
+def _flower_bed(petals):
+    blossom, blades = nature.flower(petals), nature.tuft(LUSH_BLADES).shared()
+    leaves = blades.at(-16, 10, 0.9) + blades.at(6, 4, 1.1) + blades.at(22, 16, 0.75)
+    return leaves + blossom.at(-17, -8, 0.9) + blossom.at(8, -19, 1.15) + blossom.at(24, 1, 0.75)
 
 
 def _ground():
@@ -46,9 +64,12 @@ def _ground():
         x, y = chance.uniform(-EDGE, EDGE), chance.uniform(-HEIGHT / 2, HEIGHT / 2)
         patch = puff(x, y, chance.uniform(70, 140), chance.uniform(24, 44), 9, seed, 0.8)
         lawn += fill(patch, chance.choice(SUN_AND_SHADE), 0.17)
-    lawn += nature.meadow(170, 3, (-EDGE, -HEIGHT / 2, EDGE, -100), DRY_BLADES)
-    lawn += nature.meadow(105, 4, (-EDGE, -100, EDGE, 500), FRESH_BLADES)
-    lawn += nature.meadow(120, 5, (-EDGE, 500, EDGE, HEIGHT / 2), LUSH_BLADES)
+    # Flowers would blur at this sprite's resolution, so they are sprites of their own.
+    for _ in range(300):
+        x, y = chance.uniform(-EDGE, EDGE), chance.uniform(-HEIGHT / 2, HEIGHT / 2)
+        blades = DRY_BLADES if y < -100 else FRESH_BLADES if y < 500 else LUSH_BLADES
+        lawn += nature.tuft(blades).at(x, y, chance.uniform(0.65, 1.1))
+    lawn += _old_battleground()
     shades = (min(0.6, 0.44 * (abs(step / 12 - 1) * EDGE / FOREST) ** 3.5) for step in range(25))
     stops = ((step / 24, FOREST_SHADE, shade) for step, shade in enumerate(shades))
     return lawn + fill(area, linear(*stops, horizontal=True))
@@ -80,8 +101,6 @@ def _tree_lines():
 def _river():
     water = line(RIVER_COURSE, INK, 100, 0.9) + line(RIVER_COURSE, BANK, 90)
     water += line(RIVER_COURSE, DEEP_WATER, 66) + line(RIVER_COURSE, SEA, 46).at(0, 8)
-    crests = ((-520, -356), (-430, -352), (-340, -342), (290, -318), (380, -338), (470, -348))
-    water += group(line("M0 0q8 7 16 0q8 7 16 0", WHITE, 4, 0.85).at(x, y) for x, y in crests)
     rock = nature.rock().shared()
     stones = rock.at(-370, -296, 0.55) + rock.at(360, -272, 0.6) + rock.at(395, -268, 0.36)
     return water + stones + nature.bush().at(-460, -304, 0.9)
@@ -100,23 +119,22 @@ def _enemy_outposts():
         (nature.pine(LARCH), 385, -650, 1.15),
         (bush, 300, -640, 0.8),
         (barrel(), 400, -530, 0.85),
-        (soldiers.soldier(SWORD, CLOTH_TIER, ENEMY).at(flip=True), 325, -475, 0.7),
-        (soldiers.soldier(ARCHER, CLOTH_TIER, ENEMY).at(flip=True), 395, -425, 0.7),
     )
     return nature.back_to_front(left), nature.back_to_front(right)
 
 
-def _enemy_camp():
-    """What a tall screen shows beyond the opponent's board. On others the top bar hides it."""
-    fence, banner = palisade().shared(), war_banner(ENEMY).shared()
-    return nature.back_to_front((
-        (fence, -385, -856, 0.9),
-        (forts.camp(ARCHER, CLOTH_TIER, ENEMY).at(0, -70), -255, -858, 1),
-        (banner, -135, -852, 0.8),
-        (forts.camp(SWORD, CLOTH_TIER, ENEMY).at(0, -70), 0, -862, 1.05),
-        (banner, 135, -852, 0.8),
-        (forts.camp(SHIELD, CLOTH_TIER, ENEMY).at(0, -70), 255, -858, 1),
-        (fence, 385, -856, 0.9),
+def _war_camp(colour):
+    """A row of tents on trodden earth, with its foot on the origin."""
+    fence, banner = palisade().shared(), war_banner(colour).shared()
+    yard = puff(0, -34, 400, 44, 17, 3, 0.9)
+    return line(yard, TRAMPLED_GRASS, 20, 0.6) + fill(yard, PACKED_SAND) + nature.back_to_front((
+        (fence, -375, -8, 0.9),
+        (forts.camp(ARCHER, CLOTH_TIER, colour).at(0, -50), -245, -12, 1),
+        (banner, -125, -4, 0.8),
+        (forts.camp(SWORD, CLOTH_TIER, colour).at(0, -50), 8, -10, 1.05),
+        (banner, 130, -4, 0.8),
+        (forts.camp(SHIELD, CLOTH_TIER, colour).at(0, -50), 260, -12, 1),
+        (fence, 385, -8, 0.9),
     ))
 
 
@@ -138,7 +156,7 @@ def _clearing():
     """The trampled sand where the armies meet, with a great gear showing through."""
     chance = random.Random(6)
     border = puff(0, 0, 410, 235, 15, 6, 0.9)
-    relic = fill(cog(300, 14, 0.14) + ellipse(0, 0, 190) + ellipse(0, 0, 90), PACKED_SAND).at(stretch=0.6)
+    relic = fill(_relic(), PACKED_SAND).at(stretch=0.6)
     pebbles = group(
         fill(ellipse(chance.randint(-390, 390), chance.randint(-220, 220), chance.randint(5, 13), 4), PEBBLE)
         for _ in range(36)
@@ -162,9 +180,16 @@ def sprites():
     yield Sprite("field/ground", _ground(), centred(WIDTH, HEIGHT), resolution=0.5)
     yield from _tree_lines()
     yield Sprite("field/river", _river(), (-EDGE, -420, WIDTH, 220), pivot=(0, 0))
+    yield Sprite("field/wavelet", line("M-16 0q8 7 16 0q8 7 16 0", WHITE, 4, 0.85))
     for name, outpost in zip(("left", "right"), _enemy_outposts()):
         yield Sprite(f"field/outpost_{name}", outpost)
-    yield Sprite("field/enemy_camp", _enemy_camp())
+    for team, colour in TEAMS.items():
+        yield Sprite(f"field/camp_{team}", _war_camp(colour))
+    for name, kind in (("sword", SWORD), ("archer", ARCHER)):
+        sentry = soldiers.soldier(kind, CLOTH_TIER, ENEMY)
+        yield Sprite(f"field/sentry_{name}", sentry.at(scale=0.7, flip=True))
+    for name, petals in (("white", WHITE), ("gold", GOLD), ("pink", BLOSSOM)):
+        yield Sprite(f"field/flowers_{name}", _flower_bed(petals))
     yield Sprite("field/homestead", _homestead())
     yield Sprite("field/clearing", _clearing(), resolution=0.5)
     yield Sprite("field/trail", _trail(), resolution=0.5)

@@ -4,8 +4,9 @@ from figures import symbols
 from figures.weapons import shield
 from figures.widgets import EDGE, LAVENDER, button, sliced, well
 from kit.art import group
+from kit.ornaments import rivet
 from kit.paint import fill, flat, line, linear, shape
-from kit.palette import BLUE, BRASS, DARK_WOOD, GOLD, INK, INSET, PANEL, TEAMS, darker, lighter
+from kit.palette import BLUE, BRASS, DARK_WOOD, GOLD, INK, INSET, PANEL, TEAMS, WOOD, darker, lighter
 from kit.paths import cog, ellipse, rect
 from kit.sprite import Sprite, centred
 
@@ -44,6 +45,19 @@ def store_wall():
     return boards + line(joints, INK, 4, 0.22) + seams
 
 
+def niche(width, height):
+    """A studded recess in the store's wall, with a gear carved into its back."""
+    opening = rect(-width / 2, -height / 2, width, height, 22)
+    wheel = cog(62, 10, 0.2) + ellipse(0, 0, 24)
+    carving = fill(wheel, SHELF_WOOD, 0.3).at(0, 4) + fill(wheel, darker(STORE_WOOD[1], 1.2))
+    shade = line(opening, INK, 26, 0.3).at(0, 8).clipped(opening)
+    studs = group(
+        rivet(x * (width / 2 - 24), y * (height / 2 - 24), 6) for x in (-1, 1) for y in (-1, 1)
+    )
+    rim = line(opening, INK, 13) + line(opening, WOOD, 6)
+    return fill(opening, STORE_WOOD[1]) + shade + carving + studs.faded(0.55) + rim
+
+
 def sprites():
     top_bar = fill(rect(0, 0, 32, 134), INK, 0.25) + strip(-20, 142, PANEL)
     yield sliced("hud/top_bar", top_bar, 32, 134, (8, 8, 8, 28))
@@ -58,6 +72,7 @@ def sprites():
         yield Sprite(f"hud/shield_{team}", shield(colour, GOLD).outlined().fitted(84, 96), centred(88, 100))
     yield Sprite("hud/shelf", shelf(), (0, 0, SCREEN_WIDTH, 88))
     yield Sprite("hud/store", store_wall(), (0, 0, SCREEN_WIDTH, 300), resolution=0.5)
+    yield Sprite("hud/niche", niche(232, 236), centred(246, 250))
     yield sliced("hud/counter", well(64, 46, INSET), 64, 46, (24, 24, 24, 20))
     yield sliced("tabs/bar", strip(3, 120, PANEL), 32, 48, (8, 20, 8, 8))
     yield sliced("tabs/selected", button(112, 228, BLUE, 34), 112, 188, (48, 48, 48, 8))
