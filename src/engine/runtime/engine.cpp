@@ -4,11 +4,22 @@
 #include "engine/scene/lifecycle.h"
 
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <stdexcept>
 
 namespace cog {
+namespace {
+
+/// Left to itself, the allocator keeps as much as the largest scene ever needed for the rest of the run.
+void ReleaseFreeMemory() {
+#ifdef __GLIBC__
+    ::malloc_trim(0);
+#endif
+}
+
+} // namespace
 
 Engine::Engine(Platform& platform)
     : platform(platform), realRandom(platform.RandomSeed()), integerRandom(realRandom.Next()) {
@@ -93,6 +104,7 @@ void Engine::FinishLoad() {
     finishing->progress = 1;
     finishing->isDone = true;
     Guarded(nullptr, [&] { lifecycle->LaunchScene(catalog.scenes[sceneIndex], scene); });
+    ReleaseFreeMemory();
 }
 
 void Engine::Unload() {
