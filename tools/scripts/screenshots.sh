@@ -38,8 +38,7 @@ shoot_after() {
 }
 
 # Far enough for most cards to be open.
-send play 24 expert
-shoot_after 1 menu
+send play 44 expert
 send button Tab_Cards
 shoot_after 1 cards
 send button Tab_Battle
@@ -52,12 +51,18 @@ for _ in 1 2; do
   repeat_until Hod_Build wait 1
 done
 send assist 20
-shoot_after 0.5 build
+# Long enough for the purse to fill and the reroll to be ready.
+shoot_after 7 build
 repeat_until Hod_Battle assist 1
 repeat_until FIGHT wait 0.1
-shoot_after 1.6 fight
+shoot_after 1.3 fight
 repeat_until Continue assist 1
 shoot_after 1 result
+
+# The menu comes last, so that the chest just won stands in its slot.
+send button Continue
+repeat_until Tab_Cards wait 1
+shoot_after 3 menu
 
 input=${driver[1]}
 exec {input}>&-

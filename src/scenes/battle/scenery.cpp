@@ -1,5 +1,6 @@
 #include "scenes/battle/scenery.h"
 
+#include "engine/runtime/engine.h"
 #include "scenes/battle/stage.h"
 #include "scenes/menu/idle_motion.h"
 
@@ -25,9 +26,19 @@ void AddFlowers(SceneObject& land) {
     constexpr Vector2 beds[] = {{-190, 700},  {150, 690},   {190, 540},   {-290, 500}, {-90, 560},
                                 {110, 420},   {-200, 310},  {310, 220},   {-455, 130}, {455, -150},
                                 {-455, -200}, {270, -310},  {-220, -370}, {150, -500}, {-270, -510},
-                                {200, -650},  {-110, -880}, {230, -900},  {-330, -915}};
+                                {200, -650},  {-110, -880}, {230, -900},  {-300, -820}};
     for (std::size_t i = 0; i < std::size(beds); ++i)
         Prop(land, "Flowers", kinds[i % std::size(kinds)], flowers, beds[i]);
+}
+
+/// They keep just inside the armies' health bars, on a screen tall enough to have room for them.
+void AddCamps(SceneObject& land) {
+    const Vector2 screen = ScreenSize();
+    const float edge = width * artUnitsPerWorldUnit / 2 * screen.y / screen.x;
+    if (edge < 1105)
+        return;
+    Prop(land, "Camp", "field/camp_enemy", camps, {0, edge - 335});
+    Prop(land, "Camp", "field/camp_player", camps, {0, 130 - edge});
 }
 
 void AddRiver(SceneObject& land) {
@@ -53,9 +64,7 @@ void AddBackground(SceneObject& scene) {
     SceneObject& land = scene.AddChild("Background");
     Prop(land, "Ground", "field/ground", ground);
     AddFlowers(land);
-    // Only a tall screen shows the camps.
-    Prop(land, "Camp", "field/camp_enemy", camps, {0, 865});
-    Prop(land, "Camp", "field/camp_player", camps, {0, -1090}).Object().SetLocalScale(0.9f);
+    AddCamps(land);
     for (const char* corner : {"upper_left", "upper_right", "lower_left", "lower_right"})
         Prop(land, "Trees", fmt::format("field/trees_{}", corner), trees);
 }
