@@ -55,7 +55,7 @@ send assist 20
 shoot_after 7 build
 repeat_until Hod_Battle assist 1
 repeat_until FIGHT wait 0.1
-shoot_after 1.3 fight
+shoot_after 1.9 fight
 repeat_until Continue assist 1
 shoot_after 1 result
 
