@@ -97,7 +97,7 @@ void Backspace(Session& session, Arguments& arguments, Json&) {
 void AdvanceClock(Session& session, Arguments& arguments, Json&) {
     const double seconds = OnlySeconds(arguments, 1000 * secondsPerYear);
     constexpr double endOfCalendar = 9999 * secondsPerYear;
-    if (session.platform.UtcTicks() / ticksPerSecond + seconds > endOfCalendar)
+    if (static_cast<double>(session.platform.UtcTicks()) / ticksPerSecond + seconds > endOfCalendar)
         throw std::invalid_argument("the calendar ends before that");
     session.platform.AdvanceUtc(seconds);
 }

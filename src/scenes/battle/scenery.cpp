@@ -2,7 +2,7 @@
 
 #include "engine/runtime/engine.h"
 #include "scenes/battle/stage.h"
-#include "scenes/menu/idle_motion.h"
+#include "scenes/theme/idle_motion.h"
 
 #include <fmt/format.h>
 

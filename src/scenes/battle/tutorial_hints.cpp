@@ -1,7 +1,7 @@
 #include "scenes/battle/tutorial_hints.h"
 
 #include "match/tutorial/tutorial_cc.h"
-#include "scenes/menu/idle_motion.h"
+#include "scenes/theme/idle_motion.h"
 #include "scenes/theme/theme.h"
 
 namespace cog {

@@ -3,7 +3,7 @@
 #include "engine/runtime/engine.h"
 #include "engine/ui/canvas_group.h"
 #include "meta/arenas/arena_one.h"
-#include "scenes/menu/idle_motion.h"
+#include "scenes/theme/idle_motion.h"
 #include "scenes/theme/theme.h"
 
 namespace cog {

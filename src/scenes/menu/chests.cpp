@@ -4,8 +4,8 @@
 #include "meta/chests/chest_cc.h"
 #include "meta/chests/chest_one.h"
 #include "meta/chests/wind_chest.h"
-#include "scenes/menu/idle_motion.h"
 #include "scenes/menu/menu_parts.h"
+#include "scenes/theme/idle_motion.h"
 
 namespace cog {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/ui/canvas_group.h"
 #include "feedback/notices/just_elem.h"
-#include "scenes/menu/idle_motion.h"
+#include "scenes/theme/idle_motion.h"
 #include "scenes/theme/theme.h"
 
 namespace cog {

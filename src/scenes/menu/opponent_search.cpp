@@ -2,8 +2,8 @@
 
 #include "meta/entry/meta_mm.h"
 #include "meta/opponent/opponent_windows.h"
-#include "scenes/menu/idle_motion.h"
 #include "scenes/menu/menu_parts.h"
+#include "scenes/theme/idle_motion.h"
 
 namespace cog {
 namespace {

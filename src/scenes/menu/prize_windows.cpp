@@ -6,8 +6,8 @@
 #include "meta/chests/wind_open_chest.h"
 #include "progress/savers/chest_saver.h"
 #include "scenes/menu/card_tile.h"
-#include "scenes/menu/idle_motion.h"
 #include "scenes/menu/menu_parts.h"
+#include "scenes/theme/idle_motion.h"
 
 namespace cog {
 namespace {

@@ -1,6 +1,6 @@
 #include "scenes/menu/sky.h"
 
-#include "scenes/menu/idle_motion.h"
+#include "scenes/theme/idle_motion.h"
 #include "scenes/theme/theme.h"
 
 namespace cog {

@@ -3,8 +3,8 @@
 #include "engine/ui/canvas_group.h"
 #include "meta/tabs/menu_cc.h"
 #include "meta/tabs/menu_one.h"
-#include "scenes/menu/idle_motion.h"
 #include "scenes/menu/menu_parts.h"
+#include "scenes/theme/idle_motion.h"
 
 namespace cog {
 namespace {

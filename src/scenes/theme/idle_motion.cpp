@@ -1,4 +1,4 @@
-#include "scenes/menu/idle_motion.h"
+#include "scenes/theme/idle_motion.h"
 
 #include "engine/tween/tween.h"
 #include "foundation/behaviours/movers.h"
