@@ -133,16 +133,19 @@ void DrawList::AddPolygon(const TextureRegion& region, std::span<const QuadCorne
     if (!region.texture || paint.color.a <= 0)
         return;
 
-    projected.assign(corners.begin(), corners.end());
+    projected.resize(corners.size());
+    // A copy, which the writes below cannot touch, so it stays in registers.
+    const Matrix toScreen = transform;
     constexpr float far = std::numeric_limits<float>::max();
     Rect bounds{Vector2(far), Vector2(-far)};
-    for (QuadCorner& corner : projected) {
-        const glm::vec4 point = transform * glm::vec4(corner.position, 1);
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const QuadCorner& corner = corners[i];
+        const glm::vec4 point = toScreen * glm::vec4(corner.position, 1);
         // At or behind the camera.
         if (!(point.w > 0))
             return;
         const Vector2 pixel = Vector2(point) / point.w;
-        corner.position = {pixel, 0};
+        projected[i] = {{pixel, 0}, corner.uv, corner.color};
         bounds = {glm::min(bounds.min, pixel), glm::max(bounds.max, pixel)};
     }
 
@@ -171,11 +174,16 @@ void DrawList::Emit(const TextureRegion& region, std::span<const QuadCorner> cor
     for (std::size_t next = 1; next + 1 < corners.size(); next += 2) {
         for (const std::size_t i : {std::size_t{0}, next, next + 1, std::min(next + 2, corners.size() - 1)}) {
             const QuadCorner& corner = corners[i];
-            const auto color = corner.color == colors::white
-                                   ? paintColor
-                                   : Premultiplied(corner.color * paint.color, paint.isAdditive);
-            vertices.push_back(
-                {Vector2(corner.position), uvOrigin + corner.uv * uvScale, color, texture, flash});
+            // Filled in place, since copying a vertex just put together from small pieces stalls the
+            // processor.
+            DrawVertex& vertex = vertices.emplace_back();
+            vertex.position = corner.position;
+            vertex.uv = uvOrigin + corner.uv * uvScale;
+            vertex.color = corner.color == colors::white
+                               ? paintColor
+                               : Premultiplied(corner.color * paint.color, paint.isAdditive);
+            vertex.texture = texture;
+            vertex.flash = flash;
         }
     }
 }

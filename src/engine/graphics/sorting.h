@@ -27,8 +27,8 @@ public:
 private:
     friend class WorldPass;
 
-    /// The turn of its first renderer, and the pass in which that was found.
-    std::uint32_t firstTurn = 0;
+    /// The turn of its renderers, and the pass in which it was given.
+    std::uint32_t turn = 0;
     std::uint64_t seenInPass = 0;
 };
 

@@ -51,8 +51,10 @@ const TextureRegion& Sprite::Region(float zoom) const {
 }
 
 const SpriteEntry& Sprite::Entry() const {
+    if (entry)
+        return *entry;
     static const SpriteEntry nothing{.pivot = Vector2(0.5f), .copies = {TextureRegion{}}};
-    return entry ? *entry : nothing;
+    return nothing;
 }
 
 } // namespace cog

@@ -32,6 +32,7 @@ public:
     Rect LocalRect() const;
 
     void Draw(DrawList& list, const WorldView& view) override;
+    bool IsBlank() const override { return color.a <= 0; }
 };
 
 } // namespace cog

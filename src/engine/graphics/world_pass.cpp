@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <tuple>
 
 namespace cog {
 namespace {
@@ -17,6 +18,15 @@ std::int64_t Rank(SortingLayer layer, int order) {
 /// A position that is not a number must not upset the sort.
 float Comparable(float value) {
     return std::isnan(value) ? 0 : value;
+}
+
+/// The order of drawing jumps about in memory, so a crowd would spend much of its time waiting for it.
+void PrefetchAfter(std::span<WorldRenderer* const> renderers, std::size_t current) {
+    constexpr std::size_t lead = 4;
+    if (current + 2 * lead >= renderers.size())
+        return;
+    __builtin_prefetch(&renderers[current + 2 * lead]->isMasked);
+    __builtin_prefetch(&renderers[current + lead]->Object().WorldMatrix());
 }
 
 } // namespace
@@ -38,54 +48,75 @@ void WorldPass::Draw(DrawList& list, const Camera& camera) {
     const WorldView view{camera, camera.WorldToScreenMatrix(), eye.Right(), eye.Up(), eye.Forward()};
     SortRenderers(view);
     CollectWindows(camera);
-    for (const Entry& entry : entries) {
-        WorldRenderer& renderer = *entry.renderer;
-        if (renderer.isMasked)
-            list.SetClip(WindowOf(renderer));
-        else
-            list.ClearClip();
-        list.SetTransform(view.worldToScreen * renderer.Object().WorldMatrix());
-        Guarded(&renderer, [&] { renderer.Draw(list, view); });
+    for (std::size_t i = 0; i < sorted.size(); ++i) {
+        PrefetchAfter(sorted, i);
+        DrawRenderer(*sorted[i], list, view);
     }
+}
+
+void WorldPass::DrawRenderer(WorldRenderer& renderer, DrawList& list, const WorldView& view) const {
+    if (renderer.isMasked)
+        list.SetClip(WindowOf(renderer));
+    else
+        list.ClearClip();
+    list.SetTransform(view.worldToScreen * renderer.Object().WorldMatrix());
+    Guarded(&renderer, [&] { renderer.Draw(list, view); });
+}
+
+bool WorldPass::Stack::operator<(const Stack& other) const {
+    return std::tie(rank, nearness, lowness, turn) <
+           std::tie(other.rank, other.nearness, other.lowness, other.turn);
 }
 
 void WorldPass::SortRenderers(const WorldView& view) {
     ++pass;
+    stacks.clear();
     entries.clear();
     for (const Ref<WorldRenderer>& each : renderers) {
         WorldRenderer* renderer = each.Get();
         if (renderer && renderer->IsRunning())
-            entries.push_back({PlaceOf(*renderer, entries.size(), view), renderer});
+            Insert(*renderer, StackOf(*renderer, view));
         else if (renderer)
             renderer->groupedUnder = nullptr;
     }
-    if (!std::ranges::is_sorted(entries, {}, &Entry::place))
-        std::ranges::sort(entries, {}, &Entry::place);
+    std::sort(stacks.begin(), stacks.end());
+    sorted.clear();
+    for (const Stack& stack : stacks)
+        for (std::uint32_t entry = stack.bottom; entry != none; entry = entries[entry].above)
+            sorted.push_back(entries[entry].renderer);
 }
 
-WorldPass::Place WorldPass::PlaceOf(WorldRenderer& renderer, std::uint32_t turn,
-                                    const WorldView& view) const {
+WorldPass::Stack& WorldPass::StackOf(WorldRenderer& renderer, const WorldView& view) {
     // Searching the ancestors of every renderer in every frame would cost more than the sort.
     const SceneObject& object = renderer.Object();
     if (std::exchange(renderer.groupedUnder, object.Parent()) != object.Parent())
         renderer.group_ = object.FindInParents<SortingGroup>();
 
-    const auto placeAt = [&](SortingLayer layer, int order, Vector3 position, std::uint32_t firstTurn) {
+    const auto beginStack = [&](SortingLayer layer, int order, Vector3 position) {
         const float height = layer == SortingLayer::Unit ? glm::dot(position, view.up) : 0;
-        return Place{.rank = Rank(layer, order),
-                     .nearness = Comparable(-glm::dot(position, view.forward)),
-                     .lowness = Comparable(-height),
-                     .firstTurn = firstTurn,
-                     .rankInGroup = Rank(renderer.sortingLayer, renderer.sortingOrder),
-                     .turn = turn};
+        stacks.push_back({.rank = Rank(layer, order),
+                          .nearness = Comparable(-glm::dot(position, view.forward)),
+                          .lowness = Comparable(-height),
+                          .turn = static_cast<std::uint32_t>(stacks.size())});
+        return stacks.back().turn;
     };
 
     SortingGroup* group = renderer.group_.Get();
     if (!group || !group->IsEnabled())
-        return placeAt(renderer.sortingLayer, renderer.sortingOrder, object.Position(), turn);
+        return stacks[beginStack(renderer.sortingLayer, renderer.sortingOrder, object.Position())];
     if (std::exchange(group->seenInPass, pass) != pass)
-        group->firstTurn = turn;
-    return placeAt(group->sortingLayer, group->sortingOrder, group->Object().Position(), group->firstTurn);
+        group->turn = beginStack(group->sortingLayer, group->sortingOrder, group->Object().Position());
+    return stacks[group->turn];
+}
+
+void WorldPass::Insert(WorldRenderer& renderer, Stack& stack) {
+    if (renderer.IsBlank())
+        return;
+    Entry& entry = entries.emplace_back(&renderer, Rank(renderer.sortingLayer, renderer.sortingOrder));
+    std::uint32_t* link = &stack.bottom;
+    while (*link != none && entries[*link].rank <= entry.rank)
+        link = &entries[*link].above;
+    entry.above = std::exchange(*link, entries.size() - 1);
 }
 
 void WorldPass::CollectWindows(const Camera& camera) {

@@ -39,24 +39,28 @@ public:
     Roster<SpriteMask> masks;
 
 private:
-    /// A renderer's place in the picture. It is compared field by field, and the lesser is drawn first.
-    struct Place {
-        /// Layer and order, then nearness and lowness, of the renderer or of its group.
+    static constexpr std::uint32_t none = -1;
+
+    /// What is sorted as one: the renderers of a group, or a renderer that is in none.
+    struct Stack {
+        /// Layer and order, then nearness and lowness. The lesser is drawn first.
         std::int64_t rank = 0;
         float nearness = 0;
         float lowness = 0;
-        /// The turn of the renderer, or of the first in its group.
-        std::uint32_t firstTurn = 0;
-        std::int64_t rankInGroup = 0;
-        /// Counts the renderers in the order in which they were made.
+        /// Counts the stacks in the order in which their first renderers were made, and settles ties.
         std::uint32_t turn = 0;
+        /// The entry that is drawn first.
+        std::uint32_t bottom = none;
 
-        auto operator<=>(const Place&) const = default;
+        bool operator<(const Stack& other) const;
     };
 
     struct Entry {
-        Place place;
         WorldRenderer* renderer;
+        /// Its layer and order, by which it is placed within its stack.
+        std::int64_t rank;
+        /// The next entry of that stack.
+        std::uint32_t above = none;
     };
 
     struct Window {
@@ -65,12 +69,18 @@ private:
     };
 
     void SortRenderers(const WorldView& view);
-    Place PlaceOf(WorldRenderer& renderer, std::uint32_t turn, const WorldView& view) const;
+    /// Begins it, if this is the first of its renderers.
+    Stack& StackOf(WorldRenderer& renderer, const WorldView& view);
+    void Insert(WorldRenderer& renderer, Stack& stack);
+    void DrawRenderer(WorldRenderer& renderer, DrawList& list, const WorldView& view) const;
     void CollectWindows(const Camera& camera);
     /// The part of the screen in which a masked renderer shows; empty when there is none.
     Rect WindowOf(const WorldRenderer& renderer) const;
 
+    std::vector<Stack> stacks;
     std::vector<Entry> entries;
+    /// Back to front.
+    std::vector<WorldRenderer*> sorted;
     std::vector<Window> windows;
     std::uint64_t pass = 0;
 };

@@ -29,6 +29,8 @@ public:
     /// Adds its quads. The list's transform takes the object's local space to the screen; for positions in
     /// the world, set it to `view.worldToScreen` first.
     virtual void Draw(DrawList& list, const WorldView& view) = 0;
+    /// True when `Draw` would add nothing, which spares finding out where it is.
+    virtual bool IsBlank() const { return false; }
 
 protected:
     WorldRenderer();
