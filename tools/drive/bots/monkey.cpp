@@ -5,6 +5,8 @@
 #include "engine/core/enum_names.h"
 #include "foundation/store/data_main_manager.h"
 #include "progress/adapter/meta_adapter_mm.h"
+#include "progress/kinds/scene_index.h"
+#include "progress/savers/arena_saver.h"
 #include "progress/savers/res_saver.h"
 
 namespace cog {
@@ -24,6 +26,7 @@ constexpr std::string_view texts[] = {
     "\n",    "\t",   "<b>",         "<color=#f00>", "</size>",
     "{0}%s", "\"\\", "Ёж, 歯車 🙂", "\xFF\xC3",     "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"};
 
+constexpr double menuSeconds = 90;
 constexpr float longestPause = 1.5f;
 constexpr float longestDrag = 0.6f;
 constexpr float longestClockJump = 600;
@@ -31,19 +34,17 @@ constexpr float longestClockJump = 600;
 } // namespace
 
 Monkey::Monkey(Session& session, std::uint64_t seed)
-    : session(session), random(seed), expert(session, Skill::expert) {}
+    : session(session),
+      random(seed),
+      expert(session, Skill::expert),
+      guide(session, Skill::idle),
+      menuEnds(Time::RealNow() + menuSeconds) {}
 
 void Monkey::Play(double seconds) {
     const std::int64_t end = Time::Frame() + Session::FramesIn(seconds);
     while (Time::Frame() < end) {
         const Look look = LookAt(session);
-        if (look.loading)
-            isHelped = !OneIn(3);
-        if (isHelped && look.battle && !look.loading && OneIn(2)) {
-            session.Release();
-            if (!IsLoading(session))
-                expert.Act();
-        } else {
+        if (!TakeHelp(look)) {
             NoteVisit(look);
             MakeMove(look);
         }
@@ -51,6 +52,28 @@ void Monkey::Play(double seconds) {
         session.RunFrames(random.Below(8));
     }
     session.platform.reachability = NetworkReachability::LocalNetwork;
+}
+
+bool Monkey::TakeHelp(const Look& look) {
+    if (look.loading) {
+        isHelped = !OneIn(4);
+        menuEnds = Time::RealNow() + menuSeconds;
+        return false;
+    }
+    const auto& arenas = session.Game().Root().Context().Resolve<ArenaSaver>().Get_ArenaSaveS();
+    const bool isLed = look.scene == scene_index::menu && Time::RealNow() > menuEnds &&
+                       !std::ranges::all_of(arenas, &ArenaSave::isComplete);
+    if (isLed ? OneIn(8) : !look.battle || !isHelped || OneIn(2))
+        return false;
+
+    session.Release();
+    if (IsLoading(session))
+        return true;
+    if (look.battle)
+        expert.Act();
+    else if (guide.TidyUp())
+        guide.SeekMatch();
+    return true;
 }
 
 void Monkey::NoteVisit(const Look& look) {

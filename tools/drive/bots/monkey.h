@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drive/bots/match_player.h"
+#include "drive/bots/menu_player.h"
 #include "drive/look.h"
 #include "engine/core/random.h"
 
@@ -10,7 +11,8 @@
 namespace cog {
 
 /// Touches and types at random, whatever is on the screen, and switches the network and moves the clock.
-/// Chance alone wins no match, so in most of them an expert takes turns with it.
+/// Chance alone wins no match, so in most of them an expert takes turns with it; and chance seldom finds the
+/// way out of the menu, so after a while it is led to a match.
 class Monkey {
 public:
     Monkey(Session& session, std::uint64_t seed);
@@ -23,6 +25,8 @@ public:
     std::map<std::string, int> visits;
 
 private:
+    /// False when it is the monkey's own turn.
+    bool TakeHelp(const Look& look);
     void NoteVisit(const Look& look);
     void MakeMove(const Look& look);
     void DragSomething(const Look& look);
@@ -39,7 +43,10 @@ private:
     Session& session;
     Random random;
     MatchPlayer expert;
+    MenuPlayer guide;
     bool isHelped = true;
+    /// The real time from which the guide leads it out of the menu.
+    double menuEnds;
 };
 
 } // namespace cog

@@ -2,6 +2,7 @@
 
 import pathlib
 import re
+import statistics
 import tempfile
 
 from driver import Failure, Game
@@ -10,12 +11,18 @@ SEEDS = 5
 MOST_MATCHES = 300
 SHORT_MATCHES = 4
 EARLY_MATCH, LATE_MATCH = 10, 100
+# One reading swings by a few per cent with the windows that the menu has just shown, so its neighbours count too.
+NEIGHBOURS = 2
 MOST_GROWTH = 0.05
 
 
 def resident_kib(game):
     status = pathlib.Path(f"/proc/{game.process.pid}/status").read_text()
     return int(re.search(r"VmRSS:\s*(\d+)", status)[1])
+
+
+def around(memory, match):
+    return statistics.median_low(memory[match - 1 - NEIGHBOURS:match + NEIGHBOURS])
 
 
 def play(driver, seed, most_matches):
@@ -37,9 +44,9 @@ def campaign(driver, seed, is_sanitized):
         print(f"{summary}, under the sanitizers")
         return
     late_match = min(LATE_MATCH, len(memory))
-    early, late = memory[EARLY_MATCH - 1], memory[late_match - 1]
-    print(f"{summary}; {early} KiB after match {EARLY_MATCH}, {late} KiB after match {late_match}"
-          f" ({late / early - 1:+.1%})")
+    early, late = around(memory, EARLY_MATCH), around(memory, late_match)
+    print(f"{summary}; {early} KiB around match {EARLY_MATCH}, {late} KiB around match {late_match}"
+          f" ({late / early - 1:+.1%}; those two alone {memory[late_match - 1] / memory[EARLY_MATCH - 1] - 1:+.1%})")
     if late > early * (1 + MOST_GROWTH):
         raise Failure(f"seed {seed}: memory grew by more than {MOST_GROWTH:.0%}")
 
