@@ -87,13 +87,8 @@ def round_sign(colour, glyph):
 
 
 def exclamation():
-    """A white mark of attention; upside down it is the sign for information."""
+    """A white mark of attention."""
     return flat("M-9-30H9L6 6H-6Z", WHITE, 4) + flat(ellipse(0, 20, 8), WHITE, 4)
-
-
-def info():
-    """The sign for more information."""
-    return round_sign(BLUE, flat(rect(-8, -9, 16, 36, 5), WHITE, 4) + flat(ellipse(0, -23, 8.5), WHITE, 4))
 
 
 def magnifier():

@@ -2,9 +2,9 @@
 
 from figures import nature
 from kit.art import group
-from kit.ornaments import gear, sparkle
+from kit.ornaments import gear
 from kit.paint import fill, flat, halo, line, shape
-from kit.palette import BRASS, GO, GOLD, LEAF, ORANGE, ROCK, WHITE, WOOD, darker, lighter
+from kit.palette import BRASS, GOLD, ORANGE, ROCK, WHITE, WOOD, darker
 from kit.paths import ellipse, polar, polygon, puff, star
 from kit.sprite import Sprite
 
@@ -44,18 +44,13 @@ def _debris():
 
 
 def sprites():
-    leaf = shape("M-16 0Q-2-16 18 0Q-2 16-16 0Z", LEAF, 4, 2.5, line("M-16 0H8", lighter(LEAF), 2))
     yield Sprite("fx/hit", _hit().at(scale=0.75))
     yield Sprite("fx/slash", fill("M-30-48Q50-32 28 48Q22-22-30-48Z", WHITE, 0.92))
     yield Sprite("fx/explosion", _explosion())
     yield Sprite("fx/smoke", _smoke())
     yield Sprite("fx/dust", nature.cloud(DUST).at(scale=0.45))
     yield Sprite("fx/star", shape(star(20), GOLD, 4, 3, ink=EMBER))
-    yield Sprite("fx/sparkle", sparkle(0, 0, 22))
     yield Sprite("fx/spark", fill("M-20 0Q12-7 18 0Q12 7-20 0Z", WHITE))
-    yield Sprite("fx/glow", halo(0, 0, 64, opacity=1), resolution=0.5)
     yield Sprite("fx/ring", line(ellipse(0, 0, 70), WHITE, 16, 0.35) + line(ellipse(0, 0, 74), WHITE, 7))
-    yield Sprite("fx/leaf", leaf)
-    yield Sprite("fx/upgrade", shape("M0-18L16 0H7V16H-7V0H-16Z", GO, 3, 3))
     for name, drawing in _debris():
         yield Sprite(f"fx/{name}", drawing)

@@ -2,7 +2,7 @@
 
 from figures import symbols
 from figures.weapons import shield
-from figures.widgets import EDGE, LAVENDER, button, sliced, well
+from figures.widgets import EDGE, LAVENDER, button, sliced
 from kit.art import group
 from kit.ornaments import rivet
 from kit.paint import fill, flat, line, linear, shape
@@ -73,7 +73,6 @@ def sprites():
     yield Sprite("hud/shelf", shelf(), (0, 0, SCREEN_WIDTH, 88))
     yield Sprite("hud/store", store_wall(), (0, 0, SCREEN_WIDTH, 300), resolution=0.5)
     yield Sprite("hud/niche", niche(232, 236), centred(246, 250))
-    yield sliced("hud/counter", well(64, 46, INSET), 64, 46, (24, 24, 24, 20))
     yield sliced("tabs/bar", strip(3, 120, PANEL), 32, 48, (8, 20, 8, 8))
     yield sliced("tabs/selected", button(112, 228, BLUE, 34), 112, 188, (48, 48, 48, 8))
     divider = line("M4 4V116", INSET, 5) + line("M8 4V116", lighter(PANEL), 2)

@@ -2,7 +2,6 @@
 
 from figures.widgets import inner_rect, sliced
 from kit.art import group
-from kit.ornaments import sparkle
 from kit.paint import fill, halo, line, radial
 from kit.palette import WHITE
 from kit.paths import cog, ellipse, rect, sector
@@ -28,7 +27,6 @@ def soft_rect(size, spread):
 
 
 def sprites():
-    yield Sprite("shapes/pixel", fill(rect(-8, -8, 16, 16), WHITE), centred(8))
     yield Sprite("shapes/disc", fill(ellipse(0, 0, 63), WHITE), centred(128))
     yield Sprite("shapes/ring", line(ellipse(0, 0, 72), WHITE, 14), centred(160))
     yield Sprite("shapes/gear", fill(cog(126, 10, 0.2) + ellipse(0, 0, 48), WHITE), centred(256))
@@ -38,4 +36,3 @@ def sprites():
     yield sliced("shapes/rounded_glow", soft_rect(104, 28), 104, 104, 50)
     yield Sprite("shapes/glow", halo(0, 0, 256, opacity=1), centred(512), resolution=0.25)
     yield Sprite("shapes/rays", rays(450), centred(900), resolution=0.5)
-    yield Sprite("shapes/sparkle", sparkle(0, 0, 32), centred(64))
