@@ -4,6 +4,7 @@
 #include "engine/runtime/engine.h"
 #include "engine/storage/nrbf/reader.h"
 #include "engine/storage/preferences.h"
+#include "foundation/savers/unsaved_files.h"
 
 #include <utility>
 
@@ -47,7 +48,34 @@ void ThreeCopyFile::Read(const std::function<void(const nrbf::Document&)>& take)
     }
 }
 
+ThreeCopyFile::~ThreeCopyFile() {
+    if (unsaved)
+        Engine::Current().Get<UnsavedFiles>().Drop(*this);
+}
+
 bool ThreeCopyFile::Write(std::string_view bytes, Durability durability) {
+    UnsavedFiles& unsavedFiles = Engine::Current().Get<UnsavedFiles>();
+    if (!TryRotate(bytes, durability)) {
+        unsaved = Unsaved{std::string(bytes), durability};
+        unsavedFiles.Keep(*this);
+        return false;
+    }
+    if (std::exchange(unsaved, std::nullopt))
+        unsavedFiles.Drop(*this);
+    // If the version key could not be written earlier, the next start would discard this save.
+    Engine::Current().Get<Preferences>().Flush();
+    unsavedFiles.WriteAll();
+    return true;
+}
+
+bool ThreeCopyFile::WriteUnsaved() {
+    if (unsaved && !TryRotate(unsaved->bytes, unsaved->durability))
+        return false;
+    unsaved.reset();
+    return true;
+}
+
+bool ThreeCopyFile::TryRotate(std::string_view bytes, Durability durability) {
     try {
         Rotate(bytes, durability);
     } catch (const std::system_error& failure) {
@@ -56,8 +84,6 @@ bool ThreeCopyFile::Write(std::string_view bytes, Durability durability) {
         return false;
     }
     isFailing = false;
-    // If the version key could not be written earlier, the next start would discard this save.
-    Engine::Current().Get<Preferences>().Flush();
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/storage/nrbf/document.h"
 
 #include <functional>
+#include <optional>
 
 namespace cog {
 
@@ -17,6 +18,9 @@ class ThreeCopyFile {
 public:
     /// The copies are "<name>.bin", "<name>_new.bin" and "<name>_old.bin".
     ThreeCopyFile(std::string_view name, std::string versionKey);
+    ~ThreeCopyFile();
+    ThreeCopyFile(const ThreeCopyFile&) = delete;
+    ThreeCopyFile& operator=(const ThreeCopyFile&) = delete;
 
     bool IsCurrentVersion() const;
     void MarkCurrentVersion() const;
@@ -26,14 +30,25 @@ public:
     void Read(const std::function<void(const nrbf::Document&)>& take);
 
     /// This is where a failed save is caught: it is logged, once until a save works again, and the result is
-    /// false. The game goes on with what it holds in memory, and the next save writes all of that.
+    /// false. The game goes on with what it holds in memory. The bytes are kept, and written as soon as this
+    /// or any other save file can be written again.
     bool Write(std::string_view bytes, Durability durability);
+
+    /// Writes the bytes that a failed save kept, if any. False when that failed again.
+    bool WriteUnsaved();
 
     const std::filesystem::path mainCopy;
     const std::filesystem::path newCopy;
     const std::filesystem::path oldCopy;
 
 private:
+    struct Unsaved {
+        std::string bytes;
+        Durability durability;
+    };
+
+    /// False when it failed, which has been logged.
+    bool TryRotate(std::string_view bytes, Durability durability);
     void Rotate(std::string_view bytes, Durability durability);
 
     FileSystem& files;
@@ -41,6 +56,7 @@ private:
     /// An earlier save stopped after writing the new copy, which so holds the latest data.
     bool isNewCopyAhead = false;
     bool isFailing = false;
+    std::optional<Unsaved> unsaved;
 };
 
 } // namespace cog

@@ -129,6 +129,22 @@ TEST_F(SaverTest, AFullDiskIsLoggedOnceAndLeavesTheCopiesAndTheGameGoing) {
     EXPECT_EQ(copies(), before);
 }
 
+TEST_F(SaverTest, WhatAFullDiskKeptOutIsWrittenOnceAnySaveGoesThroughAgain) {
+    Restart();
+    SaveLevel(8);
+    files.FailAfter(0);
+    EXPECT_FALSE(SaveLevel(9));
+    ThreeCopyFile other("Other", "VERSION_Other");
+    EXPECT_FALSE(other.Write("still full", Durability::Quick));
+    TakeErrors();
+
+    files.Mend();
+    // Nothing about the level changes again, yet it reaches the disk with the next save of anything.
+    EXPECT_TRUE(other.Write("room again", Durability::Quick));
+    EXPECT_TRUE(TakeErrors().empty());
+    EXPECT_EQ(LevelAfterRestart(), 9);
+}
+
 TEST_F(SaverTest, ProgressIsKeptWhenTheDiskWasFullOnlyAtTheFirstStart) {
     files.FailAfter(0);
     Restart();

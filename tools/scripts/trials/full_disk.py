@@ -45,6 +45,7 @@ def trial(driver, seed, room, matches):
         with Game(driver, folder, seed) as game:
             found = Progress(game)
             found.require(found.matches() == saved.matches(), "saving did not resume")
+            found.require(found.rising() == saved.rising(), "what the full disk kept out was lost")
             game.ask("play 1")
         print(f"room for {room} bytes: played on, kept the last save, and saved again once there was room")
 
