@@ -7,19 +7,19 @@ namespace cog {
 
 void UnitAnim_Unit::Init(SceneObject& GOB_vizual) {
     myAnimPlayer = &GOB_vizual.Get<ClipPlayer>();
-    myAnimPlayer->Play(*clip_idel);
+    myAnimPlayer->Play(*сlip_idel);
 }
 
 void UnitAnim_Unit::Set_Idle(float dur) {
-    myAnimPlayer->CrossFade(*clip_idel, dur);
+    myAnimPlayer->CrossFade(*сlip_idel, dur);
 }
 
 void UnitAnim_Unit::Set_Run(float dur) {
-    myAnimPlayer->CrossFade(*clip_run, dur);
+    myAnimPlayer->CrossFade(*сlip_run, dur);
 }
 
 void UnitAnim_Unit::Set_Attack(float dur, std::function<void()> callbackEnd) {
-    myAnimPlayer->Play(*clip_attack, {.fade = dur, .onEnd = std::move(callbackEnd)});
+    myAnimPlayer->Play(*сlip_attack, {.fade = dur, .onEnd = std::move(callbackEnd)});
 }
 
 } // namespace cog

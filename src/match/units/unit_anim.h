@@ -36,9 +36,10 @@ public:
     void Set_Run(float dur) override;
     void Set_Attack(float dur, std::function<void()> callbackEnd) override;
 
-    const AnimationClip* clip_idel = nullptr;
-    const AnimationClip* clip_run = nullptr;
-    const AnimationClip* clip_attack = nullptr;
+    /// Each of these names begins with the Cyrillic letter U+0441, which looks like a Latin c.
+    const AnimationClip* сlip_idel = nullptr;
+    const AnimationClip* сlip_run = nullptr;
+    const AnimationClip* сlip_attack = nullptr;
 
 private:
     ClipPlayer* myAnimPlayer = nullptr;

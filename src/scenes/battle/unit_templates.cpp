@@ -80,9 +80,9 @@ void Soldier(SceneObject& object, const std::string& art, Arms arms) {
         object.Get<Body2D>().SetMass(HodUnit_FightArcher::standingMass);
 
     auto& anim = object.Add<UnitAnim_Unit>();
-    anim.clip_idel = &soldier_clips::Idle();
-    anim.clip_run = &soldier_clips::Run();
-    anim.clip_attack = arms == Arms::Sword    ? &soldier_clips::SwordCut()
+    anim.сlip_idel = &soldier_clips::Idle();
+    anim.сlip_run = &soldier_clips::Run();
+    anim.сlip_attack = arms == Arms::Sword    ? &soldier_clips::SwordCut()
                        : arms == Arms::Shield ? &soldier_clips::ShieldShove()
                                               : &soldier_clips::BowShot();
 }
