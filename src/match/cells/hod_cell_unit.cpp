@@ -80,9 +80,13 @@ bool HodCell_Unit::Grow() {
 }
 
 void HodCell_Unit::DoWorkMy() {
-    if (IsFull())
-        return;
     SpriteRenderer& overlay = *cellOne->iconBlack_SpriteRenderer;
+    if (IsFull()) {
+        // A full camp shows no growth at all.
+        overlay.fillAmount = 0;
+        ShowCount();
+        return;
+    }
     tween::Kill(overlay);
     if (procentDone == 0)
         overlay.fillAmount = 1;
@@ -98,7 +102,9 @@ void HodCell_Unit::DoWorkMy() {
 }
 
 void HodCell_Unit::DoWorkEnemy() {
-    if (!IsFull())
+    if (IsFull())
+        ShowCount();
+    else
         Grow();
 }
 
