@@ -1,4 +1,5 @@
 #include "engine/text/text.h"
+#include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "meta/arenas/arena_cc.h"
 #include "meta/arenas/arena_one.h"
@@ -154,6 +155,42 @@ TEST_F(BattleTab, GivesWayToOpenTabsOnly) {
     TapButton("Battle");
     WaitForWindow("FindOpponent");
     EXPECT_EQ(See().FindButton("Tab_Cards"), nullptr);
+}
+
+TEST_F(BattleTab, ListsItsTabsInOrderWithBattleSelectedAndTheClosedOnesDimmed) {
+    OpenMenu();
+    std::vector<std::pair<float, std::string>> shown;
+    for (const Look::Button& button : See().buttons)
+        if (button.name.starts_with("Tab_"))
+            shown.emplace_back(button.rect.Centre().x, button.name);
+    std::ranges::sort(shown);
+    std::vector<std::string> order;
+    for (auto& [x, name] : shown)
+        order.push_back(name);
+    EXPECT_THAT(order, ElementsAre("Tab_Soon", "Tab_Cards", "Tab_Battle", "Tab_Rank", "Tab_Events"));
+
+    const auto tab = [&](const char* name) -> const MenuOne& {
+        return session.Game().Scene().FindObject(name)->Get<MenuOne>();
+    };
+    for (const auto& [name, isOpen] : {std::pair{"Tab_Soon", false},
+                                       {"Tab_Cards", true},
+                                       {"Tab_Battle", true},
+                                       {"Tab_Rank", false},
+                                       {"Tab_Events", false}}) {
+        SCOPED_TRACE(name);
+        const float alpha = isOpen ? 1 : 0.3f;
+        EXPECT_FLOAT_EQ(tab(name).icon->color.a, alpha);
+        EXPECT_FLOAT_EQ(tab(name).tmpText->color.a, alpha);
+    }
+    EXPECT_FLOAT_EQ(tab("Tab_Battle").tmpText->FontSize(), 18);
+    EXPECT_FLOAT_EQ(tab("Tab_Cards").tmpText->FontSize(), 10);
+
+    TapButton("Tab_Cards");
+    session.Wait(0.5);
+    EXPECT_FLOAT_EQ(tab("Tab_Cards").tmpText->FontSize(), 18);
+    EXPECT_FLOAT_EQ(tab("Tab_Battle").tmpText->FontSize(), 10);
+    EXPECT_FLOAT_EQ(tab("Tab_Cards").bg_red->color.a, 1);
+    EXPECT_FLOAT_EQ(tab("Tab_Battle").bg_red->color.a, 0);
 }
 
 TEST_F(BattleTab, BadgesTheCardsTabWhileAnUpgradeIsAffordable) {
