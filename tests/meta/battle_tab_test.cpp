@@ -1,4 +1,6 @@
 #include "engine/text/text.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "meta/arenas/arena_cc.h"
@@ -73,6 +75,63 @@ TEST_F(BattleTab, PagesToALockedArenaThatTellsItsCupsAndCannotBePlayed) {
     EXPECT_TRUE(Shows(fmt::format("Win {} more cups\nto unlock!", cups)));
     EXPECT_FALSE(See().FindButton("Battle")->enabled);
     Shot("menu_locked_arena");
+}
+
+TEST_F(BattleTab, AnOpenArenaListsTheArenasThatWaitedForIt) {
+    Given([&] { ArenaRecord(4).isOpen = true; });
+    OpenMenu();
+    // Built again, out of reach of the pass that opens arenas and rewrites what the pages ask for.
+    auto& carousel = First<ArenaCC>();
+    carousel.Init(0);
+    const auto& pages = carousel.list_ArenaOne;
+    const auto listed =
+        std::ranges::count_if(Service<ArenaSaver>().Get_ArenaTableS(), [](const ArenaTable& table) {
+            return table.viewArena_whenOpenArena == 0 || table.viewArena_whenOpenArena == 4;
+        });
+    ASSERT_GT(listed, 4);
+    ASSERT_EQ(std::ssize(pages), listed);
+
+    int cups = 0;
+    for (int number = 1; number <= listed; ++number) {
+        SCOPED_TRACE(number);
+        cups += Arena(number).plusCup_forOpenArena;
+        const ArenaOne& page = *pages[number - 1];
+        EXPECT_EQ(page.nomerArena, number);
+        if (!page.isOpen)
+            EXPECT_EQ(page.textNeedCup->GetText(), fmt::format("Win {} more cups\nto unlock!", cups));
+    }
+}
+
+TEST_F(BattleTab, TheButtonPulsesOnlyWhereAMatchCanStartAndIsPaidFor) {
+    GivenAPaidArena(-1);
+    OpenMenu();
+    ASSERT_EQ(SelectedArena(), 1);
+    auto& button = First<ButPVP>();
+    const auto pulses = [&] {
+        session.Wait(0.35);
+        return button.buttonThis->Object().LocalScale().x > 1.01f;
+    };
+
+    EXPECT_TRUE(button.group_notfee->Object().IsActive());
+    EXPECT_FALSE(button.group_fee->Object().IsActive());
+    EXPECT_EQ(button.textPrice->GetText(), "0");
+    EXPECT_EQ(button.textPrice->color, colors::white);
+    EXPECT_TRUE(pulses());
+
+    TapButton("NextArena");
+    EXPECT_TRUE(button.group_fee->Object().IsActive());
+    EXPECT_EQ(button.textPrice->GetText(), std::to_string(Arena(2).Enter_Gem));
+    EXPECT_EQ(button.group_fee->alpha, 1);
+    EXPECT_FALSE(pulses());
+    Store().PlusDataMain(META_Gem, 1, false);
+    EXPECT_TRUE(pulses()) << "the gems came, and the page stayed";
+
+    TapButton("NextArena");
+    EXPECT_FALSE(button.buttonThis->interactable);
+    EXPECT_EQ(button.group_fee->alpha, 0.35f);
+    EXPECT_EQ(button.group_notfee->alpha, 0.35f);
+    EXPECT_FALSE(pulses());
+    EXPECT_EQ(button.buttonThis->Object().LocalScale().x, 1);
 }
 
 TEST_F(BattleTab, ChargesTheFeeOnceHoweverTheButtonIsMashed) {
