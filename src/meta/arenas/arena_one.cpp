@@ -117,30 +117,25 @@ void ArenaOne::AnimateCups() {
 }
 
 Task ArenaOne::ArenaWin(CancelToken token) {
-    ArenaSave& record = Record();
+    const ArenaSave& record = Record();
     const ArenaTable& table = Table();
     if (!record.isOpen)
         co_return;
 
-    ++record.countWin;
-    if (record.isComplete) {
-        arenaSaver->Save();
-        Fly_WIN(table);
+    const bool wasComplete = record.isComplete;
+    const bool completes = TakeWin(*dataMainManager, *arenaSaver, nomerArena, [this, &table] {
+        for (const Currency& currency : currencies)
+            metaMM->resCC->withheld[currency.key] = BonusGems(table) * currency.perGem;
+    });
+    Fly_WIN(table);
+    if (wasComplete) {
         co_await Delay(1, token);
         co_return;
     }
 
-    record.countCurrentCup += table.countCup_win;
-    record.isComplete = record.countCurrentCup >= table.countCup_max;
-    if (record.isComplete)
-        SaveCompletion();
-    else
-        arenaSaver->Save();
-    Fly_WIN(table);
     AnimateCups();
     co_await Delay(cupSeconds, token);
-
-    if (record.isComplete) {
+    if (completes) {
         ShowState();
         co_await Delay(0.5f, token);
         Fly_Complete(table);
@@ -161,18 +156,36 @@ Task ArenaOne::ArenaLoss(CancelToken token, bool isLossAuto) {
     co_await Delay(cupSeconds, token);
 }
 
-/// The arena and its bonus are saved in two files, and the game may end between the two. So the store first
-/// takes a note, which goes in the write that pays; a menu that finds the note pays if the arena is complete.
-void ArenaOne::SaveCompletion() {
-    HandOver::BonusNote(nomerArena).Write(*dataMainManager);
-    dataMainManager->Save();
-    arenaSaver->Save();
+/// The record and the bonus are saved in two files, and the game may end between the two. So the store first
+/// takes a note that the arena is being completed; a start that finds it pays the bonus once the arena is
+/// complete, or else finishes the win. The same save that pays the bonus goes back to the win's note, whose
+/// count of wins no longer matches the record: the arena's share is done and only the slot chest is owed.
+bool ArenaOne::TakeWin(IDataMainManager& store, ArenaSaver& arenas, int nomerArena,
+                       const std::function<void()>& beforeBonus) {
+    ArenaSave& record = arenas.Get_ArenaSave(nomerArena);
+    const ArenaTable& table = arenas.Get_ArenaTable(nomerArena);
+    const bool winsWereEven = record.countWin % 2 == 0;
+    ++record.countWin;
+    if (record.isComplete) {
+        arenas.Save();
+        return false;
+    }
 
-    for (const Currency& currency : currencies)
-        metaMM->resCC->withheld[currency.key] = BonusGems(Table()) * currency.perGem;
-    CreditBonus(*dataMainManager, Table());
-    HandOver().Write(*dataMainManager);
-    dataMainManager->Save();
+    record.countCurrentCup += table.countCup_win;
+    record.isComplete = record.countCurrentCup >= table.countCup_max;
+    if (!record.isComplete) {
+        arenas.Save();
+        return false;
+    }
+    HandOver::BonusNote(nomerArena).Write(store);
+    store.Save();
+    arenas.Save();
+    if (beforeBonus)
+        beforeBonus();
+    CreditBonus(store, table);
+    HandOver::WinNote(nomerArena, winsWereEven).Write(store);
+    store.Save();
+    return true;
 }
 
 void ArenaOne::CreditBonus(IDataMainManager& store, const ArenaTable& table) {

@@ -4,6 +4,8 @@
 #include "feedback/fly/fly_manager.h"
 #include "foundation/base/abstract_behaviour.h"
 
+#include <functional>
+
 namespace cog {
 
 class ArenaCC;
@@ -34,6 +36,11 @@ public:
     /// `isLossAuto` is for a match that was left unfinished.
     Task ArenaLoss(CancelToken token, bool isLossAuto);
 
+    /// Counts a win in the open arena `nomerArena`, with its cups, and saves the record. A win that completes
+    /// the arena pays the bonus too, after `beforeBonus`, and leaves the win's note saying that the slot
+    /// chest is still to come. Gives whether it completed the arena.
+    static bool TakeWin(IDataMainManager& store, ArenaSaver& arenas, int nomerArena,
+                        const std::function<void()>& beforeBonus = {});
     /// Adds the bonus for completing an arena to the store, unsaved.
     static void CreditBonus(IDataMainManager& store, const ArenaTable& table);
 
@@ -76,7 +83,6 @@ private:
     void ShowCups(int cups);
     void AnimateCups();
 
-    void SaveCompletion();
     /// Flies these gems and their hammers. A bonus is released to the counters when it lands.
     void FlyReward(int gems, bool isBonus);
 

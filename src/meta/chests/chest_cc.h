@@ -24,6 +24,7 @@ public:
     /// Puts a chest into the first free slot; false when there is none.
     bool AddChest(int lvlChest, bool isAnima);
     /// Opens the chest in a slot, counted from 1. One that is not ready costs keys, and stays without them.
+    /// Nothing opens while a win that is being paid has yet to put its own chest in.
     void OpenChest(int nomerSlot);
     void UpdateAllChest(bool isAnim);
 
@@ -32,7 +33,7 @@ public:
     SceneObject* startFlyChest = nullptr;
 
 private:
-    /// Takes what opening the slot's chest costs; false when it cannot be opened.
+    /// Takes what opening the slot's chest costs, unsaved; false when it cannot be opened.
     bool PayFor(const ChestSlotSave& slot);
 
     Injected<ChestSaver> chestSaver{this};

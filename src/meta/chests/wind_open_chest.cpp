@@ -82,8 +82,9 @@ void Wind_OpenChest::Grant(const ChestRoll& roll) {
         metaAdapterMM->Get_CardMetaSave(cards[i])->upgradePoints += roll.points[i];
         prizes[firstCardPrize + i].group->Object().GetInChildren<Card_v1>().Init(cards[i]);
     }
-    metaAdapterMM->Save();
+    // The store first, since it holds the note that makes the contents count as paid.
     dataMainManager->Save();
+    metaAdapterMM->Save();
 }
 
 void Wind_OpenChest::Announce(int prize, int amount) {

@@ -15,10 +15,30 @@ struct HandOver {
     /// Whether a match has been played, to its end or not, that the menu has yet to settle.
     bool NeedsSettling() const { return isPlayStart && numberArena != noArena; }
 
-    /// The menu's note to itself that it is completing this arena and has not paid the bonus yet: a win of a
-    /// match that never started, which no match leaves behind.
+    // The menu's notes to itself. A note goes into the same save of the store as what it has paid, so that a
+    // start that finds one can finish the job once. None of them starts a match, which no match leaves
+    // behind, and none of them is settled as one.
+
+    /// A win is paid in the store, and the arena's share and the slot chest are not. Whether the arena's wins
+    /// were even before it tells a later start whether the arena's save was made.
+    static HandOver WinNote(int numberArena, bool winsWereEven) {
+        return {.numberArena = numberArena, .isPlayEnd = true, .isWin = true, .isLoss = !winsWereEven};
+    }
+    /// This arena is being completed, and its bonus and the win's slot chest are not paid yet.
     static HandOver BonusNote(int numberArena) { return {.numberArena = numberArena, .isWin = true}; }
+    /// The win's slot chest is being put in while the slots held a count of chests that was even or not.
+    static HandOver ChestNote(int numberArena, bool chestsWereEven) {
+        return {.numberArena = numberArena, .isPlayEnd = true, .isLoss = !chestsWereEven};
+    }
+    /// The chest in this slot, counted from 1, has been paid, and the slot may not have been emptied yet.
+    static HandOver OpenedNote(int nomerSlot) { return {.numberArena = nomerSlot, .isLoss = true}; }
+
+    bool IsWinNote() const { return numberArena != noArena && *this == WinNote(numberArena, !isLoss); }
     bool IsBonusNote() const { return numberArena != noArena && *this == BonusNote(numberArena); }
+    bool IsChestNote() const { return numberArena != noArena && *this == ChestNote(numberArena, !isLoss); }
+    bool IsOpenedNote() const { return numberArena != noArena && *this == OpenedNote(numberArena); }
+    /// What a win has paid is still in the air.
+    bool OwesWin() const { return IsWinNote() || IsBonusNote() || IsChestNote(); }
 
     bool operator==(const HandOver&) const = default;
 

@@ -19,7 +19,9 @@
 #include "progress/combat/combat_manager.h"
 #include "progress/kinds/scene_index.h"
 #include "progress/savers/arena_saver.h"
+#include "progress/savers/chest_slot_saver.h"
 
+#include <algorithm>
 #include <ranges>
 
 namespace cog {
@@ -47,9 +49,7 @@ Task ActMM::StartAct1() {
         co_return;
     }
 
-    if (match.IsBonusNote() && arenaSaver->Get_ArenaSave(match.numberArena).isComplete)
-        ArenaOne::CreditBonus(*dataMainManager, arenaSaver->Get_ArenaTable(match.numberArena));
-    ClearHandOverAndSave();
+    FinishNotedWork(match);
     metaMM->arenaCC->Init(StartPage());
     // The carousel centres its start page in the next frame, which would undo a scroll begun before.
     co_await NextFrame(token);
@@ -86,6 +86,46 @@ void ActMM::HidePanels() {
 void ActMM::ClearHandOverAndSave() {
     HandOver().Write(*dataMainManager);
     dataMainManager->Save();
+}
+
+/// A win's notes tell how far its sequence came: its arena's share, then the bonus of a completed arena, then
+/// the slot chest. A chest's note tells that its contents are paid.
+void ActMM::FinishNotedWork(const HandOver& note) {
+    if (note.IsOpenedNote()) {
+        if (ChestSlotSave& slot = chestSlotSaver->Get_ChestSlotSave(note.numberArena); slot.isHaveChest) {
+            slot.Set_empty();
+            chestSlotSaver->Save(false);
+        }
+    } else if (note.IsWinNote() || note.IsBonusNote()) {
+        const ArenaSave& record = arenaSaver->Get_ArenaSave(note.numberArena);
+        // A bonus note comes before the record's save that completes the arena.
+        const bool isShareOwed =
+            note.IsBonusNote() ? !record.isComplete : (record.countWin % 2 == 0) == !note.isLoss;
+        if (isShareOwed && record.isOpen)
+            ArenaOne::TakeWin(*dataMainManager, *arenaSaver, note.numberArena);
+        else if (note.IsBonusNote() && record.isComplete)
+            ArenaOne::CreditBonus(*dataMainManager, arenaSaver->Get_ArenaTable(note.numberArena));
+        PutChest(note.numberArena, false);
+    } else if (note.IsChestNote() && ChestsAreEven() == !note.isLoss) {
+        PutChest(note.numberArena, false);
+    }
+    ClearHandOverAndSave();
+}
+
+bool ActMM::PutChest(int numberArena, bool isAnim) {
+    bool isPut = false;
+    if (chestSlotSaver->IS_haveEmptyPlace()) {
+        HandOver::ChestNote(numberArena, ChestsAreEven()).Write(*dataMainManager);
+        dataMainManager->Save();
+        isPut = metaMM->chestCC->AddChest(arenaSaver->Get_ArenaTable(numberArena).Win_lvlChest, isAnim);
+    }
+    ClearHandOverAndSave();
+    return isPut;
+}
+
+bool ActMM::ChestsAreEven() const {
+    return std::ranges::count(chestSlotSaver->Get_ChestSlotSaveS(), true, &ChestSlotSave::isHaveChest) % 2 ==
+           0;
 }
 
 /// The highest arena that the player can enter, and failing that the highest completed one.

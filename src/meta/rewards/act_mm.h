@@ -11,6 +11,7 @@ namespace cog {
 class ArenaOne;
 class ArenaSaver;
 class CanvasGroup;
+class ChestSlotSaver;
 class ICombatManager;
 class IDataMainManager;
 class IMetaAdapterMM;
@@ -62,6 +63,12 @@ private:
     void SaveLoss(const Before& before, bool isAbandoned);
     void Add(DataMainPeremen key, int amount);
     void ClearHandOverAndSave();
+    /// Finishes, without showing it, what a note of the store says that an earlier visit left undone.
+    void FinishNotedWork(const HandOver& note);
+    /// Puts the chest of a win in this arena into a free slot, under a note, and clears the win's note.
+    /// False when there was no free slot.
+    bool PutChest(int numberArena, bool isAnim);
+    bool ChestsAreEven() const;
 
     // The steps of the sequences.
     Delay Pause(float seconds) const { return Delay(seconds, cts.Token()); }
@@ -81,6 +88,7 @@ private:
     Injected<MenuSaver> menuSaver{this};
     Injected<WindMetaMM> windMetaMM{this};
     Injected<IMetaAdapterMM> metaAdapterMM{this};
+    Injected<ChestSlotSaver> chestSlotSaver{this};
 
     CancelSource cts;
     MetaMM* metaMM = nullptr;

@@ -7,6 +7,7 @@
 #include "meta/arenas/arena_cc.h"
 #include "meta/arenas/arena_one.h"
 #include "meta/chests/chest_cc.h"
+#include "meta/entry/hand_over.h"
 #include "meta/entry/meta_mm.h"
 #include "meta/rewards/act_mm.h"
 #include "meta/standing/experience_cc.h"
@@ -50,7 +51,7 @@ Task ActMM::StartAct_WIN(int GAME_numberArena) {
         co_await ShowWindow(TypeWindMeta::Wind_OpenChest, before.arena.Win_lvlChest + 1);
 
     co_await Reveal(*canvasGroup_Chest);
-    if (metaMM->chestCC->AddChest(before.arena.Win_lvlChest, true))
+    if (PutChest(GAME_numberArena, true))
         co_await Pause(2);
     co_await TRY_ArenaOpen();
     co_await GiveBackControls();
@@ -105,7 +106,11 @@ void ActMM::SaveWin(const Before& before) {
         Add(COMBAT_CupMy, before.arena.countCup_win);
         Add(META_CupOnlyPlus, before.arena.countCup_win);
     }
-    ClearHandOverAndSave();
+    // The arena's share and the chest are saved in other files later on. A kill before them leaves this note
+    // for the next start.
+    const bool winsWereEven = arenaSaver->Get_ArenaSave(before.arena.numberArena).countWin % 2 == 0;
+    HandOver::WinNote(before.arena.numberArena, winsWereEven).Write(*dataMainManager);
+    dataMainManager->Save();
 }
 
 void ActMM::SaveLoss(const Before& before, bool isAbandoned) {
