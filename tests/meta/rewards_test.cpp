@@ -6,6 +6,7 @@
 #include "meta/menu_test.h"
 #include "meta/rewards/act_mm.h"
 #include "progress/adapter/meta_adapter_mm.h"
+#include "progress/savers/chest_saver.h"
 #include "progress/savers/chest_slot_saver.h"
 #include "progress/savers/liga_saver.h"
 #include "progress/savers/menu_saver.h"
@@ -206,6 +207,59 @@ TEST_F(Rewards, TheCompletionBonusGoesWithTheCompletionWhicheverFileOperationIsT
         }
     }
     EXPECT_TRUE(ArenaRecord(1).isComplete);
+}
+
+TEST_F(Rewards, AWinKeepsItsCupsAndChestWhereverItsSequenceIsCutShort) {
+    static FaultyFiles faulty;
+    session.platform.files = &faulty;
+    const auto winCompletes = [&](bool completes) {
+        Given([&] {
+            for (ArenaSave& arena : Service<ArenaSaver>().Get_ArenaSaveS())
+                arena.countWin = 0;
+            ArenaRecord(1).isComplete = false;
+            ArenaRecord(1).countCurrentCup = completes ? Arena(1).countCup_max - 1 : 0;
+            for (const DataMainPeremen key : {META_Gem, META_Hamer, META_Experience, COMBAT_STAT_countWin})
+                Set(key, 0);
+            for (ChestSlotSave& slot : Service<ChestSlotSaver>().Get_ChestSlotSaveS())
+                slot.Set_empty();
+            Service<ChestSlotSaver>().Save();
+        });
+        GivenMatch(1, Outcome::Won);
+    };
+
+    for (const bool completes : {false, true}) {
+        bool wasCutShort = true;
+        for (int changes = 0; wasCutShort; ++changes) {
+            SCOPED_TRACE(fmt::format("{} after {} changes", completes ? "completing" : "plain", changes));
+            winCompletes(completes);
+            OpenMenu([&] { faulty.FailAfter(changes); });
+            Settle();
+            wasCutShort = faulty.hasFailed;
+            EXPECT_EQ(TakeErrors().empty(), !wasCutShort);
+            faulty.Mend();
+
+            for (int restart = 0; restart < 2; ++restart) {
+                OpenMenu();
+                Settle();
+                const ArenaTable& arena = Arena(1);
+                EXPECT_EQ(Int(COMBAT_STAT_countWin), 1);
+                EXPECT_EQ(ArenaRecord(1).countWin, 1);
+                EXPECT_EQ(Chests(), 1);
+                EXPECT_EQ(Int(COMBAT_numberArena), -1);
+                if (!completes) {
+                    EXPECT_EQ(ArenaRecord(1).countCurrentCup, arena.countCup_win);
+                    EXPECT_EQ(Int(META_Gem), arena.Win_Gem);
+                    continue;
+                }
+                EXPECT_TRUE(ArenaRecord(1).isComplete);
+                // The completion chest's gems, if its window was reached, but never a second bonus.
+                const int chestGems = Service<ChestSaver>().Get_ChestTable(arena.Win_lvlChest + 1).countGem.y;
+                ASSERT_LT(chestGems, 5 * arena.Win_Gem);
+                EXPECT_THAT(Int(META_Gem), testing::AllOf(testing::Ge(6 * arena.Win_Gem),
+                                                          testing::Lt(6 * arena.Win_Gem + chestGems)));
+            }
+        }
+    }
 }
 
 TEST_F(Rewards, ChestsAndCarouselAnswerOnlyOnceTheyShowAndDoNotHoldTheSequenceUp) {

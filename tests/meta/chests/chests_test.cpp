@@ -5,6 +5,7 @@
 #include "progress/adapter/meta_adapter_mm.h"
 #include "progress/savers/cell_saver.h"
 #include "progress/savers/chest_saver.h"
+#include "support/faulty_files.h"
 
 #include <set>
 
@@ -158,6 +159,60 @@ TEST_F(Chests, KeysSkipATimerOnlyWhenThereAreEnoughAndAreTakenOnce) {
     EXPECT_THAT(See().windows, testing::UnorderedElementsAre("Menu_Battle", "Wind_OpenChest"));
     EXPECT_EQ(Int(META_Key), Table().keyForOpen);
     EXPECT_FALSE(Slot(1).isHaveChest);
+}
+
+TEST_F(Chests, AChestIsPaidOnceAndItsSlotEmptiedWhereverTheOpeningIsCutShort) {
+    static FaultyFiles faulty;
+    session.platform.files = &faulty;
+    struct Case {
+        const char* name;
+        StatusChest status;
+    };
+    for (const Case& each :
+         {Case{"ready", StatusChest::needOpen}, Case{"bought with keys", StatusChest::processOpen}}) {
+        int keys = 0;
+        bool wasCutShort = true;
+        for (int changes = 0; wasCutShort; ++changes) {
+            SCOPED_TRACE(fmt::format("{} after {} changes", each.name, changes));
+            Given([&] {
+                for (const DataMainPeremen key : {META_Gem, META_Hamer})
+                    Set(key, 0);
+                keys = each.status == StatusChest::needOpen ? 0 : Table().keyForOpen;
+                Set(META_Key, keys);
+                for (CardMetaSave& card : Service<IMetaAdapterMM>().Get_list_CardMetaSave())
+                    card.upgradePoints = 0;
+                Service<IMetaAdapterMM>().Save();
+                Slot(1).Set_empty();
+                Slot(1).AddChest(level);
+                if (each.status == StatusChest::needOpen)
+                    Slot(1).have_statusChest = StatusChest::needOpen;
+                else
+                    Slot(1).StartProcessOpen();
+                Service<ChestSlotSaver>().Save();
+            });
+            OpenMenu();
+            Settle();
+            faulty.FailAfter(changes);
+            TapButton("ChestSlot_1");
+            if (each.status != StatusChest::needOpen) {
+                session.Wait(0.3);
+                TapButton("OpenNow");
+            }
+            wasCutShort = faulty.hasFailed;
+            EXPECT_EQ(TakeErrors().empty(), !wasCutShort);
+            faulty.Mend();
+
+            for (int restart = 0; restart < 2; ++restart) {
+                OpenMenu();
+                const bool isPaid = Int(META_Gem) > 0;
+                EXPECT_EQ(Slot(1).isHaveChest, !isPaid);
+                EXPECT_EQ(Int(META_Key), isPaid ? 0 : keys);
+                EXPECT_EQ(Int(META_Hamer) > 0, isPaid);
+                // The card points go to their own file last, and a cut just before it loses them.
+                EXPECT_THAT(CardPoints().size(), Le(isPaid ? 3U : 0U));
+            }
+        }
+    }
 }
 
 TEST(ChestTime, IsWrittenInItsLargestUnits) {

@@ -31,6 +31,12 @@ class Progress:
         is_unsettled = self.store["COMBAT_isPlayStart"] and self.store["COMBAT_numberArena"] != -1
         return self.wins + self.losses + is_unsettled
 
+    def win_in_flight(self):
+        """Whether the menu's note of a win that it is paying is in the store: its arena may not have it yet."""
+        store = self.store
+        is_note = not store["COMBAT_isPlayStart"] and store["COMBAT_numberArena"] != -1
+        return is_note and (store["COMBAT_isPlayEnd"] or store["COMBAT_isHaveReward_win"])
+
     def require(self, holds, otherwise):
         if not holds:
             raise Failure(self.game.describe(otherwise))
@@ -44,6 +50,8 @@ class Progress:
         self.require(added <= matches_begun, f"{added} matches count where {matches_begun} were begun")
         self.require(self.wins < self.level, f"{self.wins} wins are paid at level {self.level}")
         arena_wins = sum(arena["countWin"] for arena in self.records["arenas"])
-        self.require(arena_wins <= self.wins, f"the arenas count {arena_wins} wins of {self.wins}")
+        # Every win is in an open arena, so each settled win is counted by its arena, with its cups.
+        least = self.wins - self.win_in_flight()
+        self.require(least <= arena_wins <= self.wins, f"the arenas count {arena_wins} wins of {self.wins}")
         earned = MOST_EXPERIENCE["win"] * self.wins + MOST_EXPERIENCE["loss"] * self.losses
         self.require(self.store["META_Experience"] <= earned, f"more experience was paid than the {earned} earned")
