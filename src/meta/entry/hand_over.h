@@ -15,9 +15,9 @@ struct HandOver {
     /// Whether a match has been played, to its end or not, that the menu has yet to settle.
     bool NeedsSettling() const { return isPlayStart && numberArena != noArena; }
 
-    // The menu's notes to itself. A note goes into the same save of the store as what it has paid, so that a
-    // start that finds one can finish the job once. None of them starts a match, which no match leaves
-    // behind, and none of them is settled as one.
+    // The menu's notes to itself, in the same keys. A note goes into the same save of the store as what it
+    // has paid, and stays until what other files were to take has been saved, so that a start that finds one
+    // can finish the job once. No note has `isPlayStart`, so none is taken for a match.
 
     /// A win is paid in the store, and the arena's share and the slot chest are not. Whether the arena's wins
     /// were even before it tells a later start whether the arena's save was made.
@@ -37,7 +37,7 @@ struct HandOver {
     bool IsBonusNote() const { return numberArena != noArena && *this == BonusNote(numberArena); }
     bool IsChestNote() const { return numberArena != noArena && *this == ChestNote(numberArena, !isLoss); }
     bool IsOpenedNote() const { return numberArena != noArena && *this == OpenedNote(numberArena); }
-    /// What a win has paid is still in the air.
+    /// A win is paid in the store, and some of what it brings is still to be saved elsewhere.
     bool OwesWin() const { return IsWinNote() || IsBonusNote() || IsChestNote(); }
 
     bool operator==(const HandOver&) const = default;

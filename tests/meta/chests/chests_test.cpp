@@ -1,6 +1,7 @@
 #include "meta/chests/chest_cc.h"
 #include "meta/chests/chest_roll.h"
 #include "meta/chests/chest_time.h"
+#include "meta/entry/hand_over.h"
 #include "meta/menu_test.h"
 #include "progress/adapter/meta_adapter_mm.h"
 #include "progress/savers/cell_saver.h"
@@ -213,6 +214,22 @@ TEST_F(Chests, AChestIsPaidOnceAndItsSlotEmptiedWhereverTheOpeningIsCutShort) {
             }
         }
     }
+}
+
+TEST_F(Chests, NothingOpensWhileAWinHasItsOwnChestToPutIn) {
+    OpenMenu();
+    Settle();
+    AddChest(false);
+    HandOver::ChestNote(1, false).Write(Store());
+    TapButton("ChestSlot_1");
+    EXPECT_FALSE(See().HasWindow("Wind_OpenChest"));
+    EXPECT_TRUE(Slot(1).isHaveChest);
+
+    HandOver().Write(Store());
+    TapButton("ChestSlot_1");
+    EXPECT_TRUE(See().HasWindow("Wind_OpenChest"));
+    EXPECT_FALSE(Slot(1).isHaveChest);
+    EXPECT_TRUE(HandOver::Read(Store()) == HandOver()) << "the opening leaves no note behind";
 }
 
 TEST(ChestTime, IsWrittenInItsLargestUnits) {
