@@ -13,8 +13,11 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/store/data_main_manager.h"
 
+#include <malloc.h>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
+#include <fstream>
 #include <ranges>
 
 namespace cog {
@@ -264,6 +267,39 @@ void LetMonkeyPlay(Session& session, Arguments& arguments, Json& answer) {
     answer["hash"] = StateHash(session);
 }
 
+/// Objects and components in this subtree.
+std::pair<std::int64_t, std::int64_t> Census(const SceneObject& object) {
+    std::pair<std::int64_t, std::int64_t> count{1, std::ssize(object.Components())};
+    for (const SceneObject* child : object.Children()) {
+        const auto [objects, components] = Census(*child);
+        count.first += objects;
+        count.second += components;
+    }
+    return count;
+}
+
+std::int64_t ResidentKib() {
+    std::int64_t pages = 0, residentPages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> residentPages;
+    return residentPages * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+void TellMemory(Session& session, Arguments& arguments, Json& answer) {
+    arguments.End();
+    answer["resident_kib"] = ResidentKib();
+#ifdef __GLIBC__
+    const struct mallinfo2 heap = mallinfo2();
+    answer["heap_kib"] = {{"in_use", (heap.uordblks + heap.hblkhd) / 1024}, {"free", heap.fordblks / 1024}};
+    // The allocator keeps what was freed since the last scene load until the next one gives it back, as this
+    // does now; the second reading counts only what is in use.
+    malloc_trim(0);
+    answer["trimmed_kib"] = ResidentKib();
+#endif
+    const auto [objects, components] = Census(session.Game().Root());
+    answer["objects"] = objects;
+    answer["components"] = components;
+}
+
 /// Unit types joined by commas, one for each unit.
 std::vector<TypeUnit> Army(Arguments& arguments) {
     std::vector<TypeUnit> army;
@@ -301,6 +337,7 @@ constexpr Command commands[] = {
     {"play", "N [BOT]", "lets a bot (idle, casual or expert) play N more matches", Play},
     {"assist", "S", "runs S seconds, in which the expert plays any build phase", Assist},
     {"monkey", "S", "touches and types at random for S seconds", LetMonkeyPlay},
+    {"memory", "", "tells the resident size, before and after freed memory is given back", TellMemory},
     {"duel", "ARMY ARMY", "lets two armies (Unit_Sword,Tower_1,...) fight while the tutorial waits", Fight},
     {"bench", "S", "runs S seconds, drawing every frame, and tells what they cost", Measure},
 };

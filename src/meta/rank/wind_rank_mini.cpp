@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
+#include "meta/common/children.h"
 #include "meta/rank/rank_one.h"
 #include "meta/rank/wind_rank.h"
 #include "progress/savers/liga_saver.h"
@@ -50,6 +51,10 @@ void WindMetaOne_RankMini::TryUpdateAll(int countCup_From) {
         CloseSoon();
     else
         Glide(oldRow, views[newIndex]->Object());
+}
+
+void WindMetaOne_RankMini::OnCloseWind() {
+    DestroyChildren(*gobContent);
 }
 
 void WindMetaOne_RankMini::Glide(SceneObject& oldRow, SceneObject& newRow) {

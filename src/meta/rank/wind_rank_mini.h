@@ -9,6 +9,8 @@ namespace cog {
 class WindMetaOne_RankMini : public RankList {
 public:
     void OnOpenWind() override {}
+    /// Lets go of the rows: a closed window shows nothing, and each opening builds them anew.
+    void OnCloseWind() override;
 
     using RankList::UpdateParam;
     /// Takes the player's cups from before the win.

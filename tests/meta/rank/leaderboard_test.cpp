@@ -173,6 +173,12 @@ TEST_F(Leaderboard, TheSliceGlidesToTheNewPlaceAndClosesItself) {
     EXPECT_TRUE(slice.IsOpenWind());
     session.Wait(0.2);
     EXPECT_FALSE(slice.IsOpenWind());
+    // A closed slice keeps no rows for the rest of the visit, and the next opening builds them again.
+    session.Wait(0.1);
+    EXPECT_THAT(slice.gobContent->Children(), SizeIs(0));
+    Service<WindMetaMM>().OpenWind(TypeWindMeta::Wind_RankMini);
+    Service<WindMetaMM>().UpdateParam(TypeWindMeta::Wind_RankMini, 80, 0);
+    EXPECT_THAT(Rows(slice), SizeIs(102));
 }
 
 TEST_F(Leaderboard, TheSliceOfAnUnchangedPlaceClosesSooner) {
