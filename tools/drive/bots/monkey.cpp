@@ -7,6 +7,7 @@
 #include "progress/adapter/meta_adapter_mm.h"
 #include "progress/kinds/scene_index.h"
 #include "progress/savers/arena_saver.h"
+#include "progress/savers/chest_slot_saver.h"
 #include "progress/savers/res_saver.h"
 
 namespace cog {
@@ -142,11 +143,30 @@ void Monkey::RequireNoDebts() const {
 }
 
 Vector2 Monkey::Target(const Look& look) {
+    if (const Look::Button* chest = WaitingChest(look); chest && OneIn(2))
+        return chest->rect.Centre();
     if (OneIn(4))
         return Anywhere();
     if (const auto& battle = look.battle; battle && !battle->cells.empty() && !OneIn(4))
         return OneIn(5) ? battle->dial : AnyOf(OneIn(5) ? battle->enemyCells : battle->cells).at;
     return look.buttons.empty() ? Anywhere() : AnyOf(look.buttons).rect.Centre();
+}
+
+const Look::Button* Monkey::WaitingChest(const Look& look) const {
+    if (look.scene != scene_index::menu || look.HasWindow("Wind_Chest"))
+        return nullptr;
+    const auto& slots = session.Game().Root().Context().Resolve<ChestSlotSaver>().Get_ChestSlotSaveS();
+    bool isWaiting = false;
+    for (const ChestSlotSave& slot : slots) {
+        if (!slot.Holds(StatusChest::closed) && !slot.Holds(StatusChest::processOpen))
+            continue;
+        isWaiting = true;
+        if (const Look::Button* button =
+                look.FindButton(fmt::format("ChestSlot_{}", static_cast<int>(slot.typeChestSlot))))
+            return button;
+    }
+    // Most often the profile is in front, which the monkey opens while the menu shows what a win brought.
+    return isWaiting ? look.FindButton("Close") : nullptr;
 }
 
 Vector2 Monkey::Anywhere() {

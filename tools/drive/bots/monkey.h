@@ -35,6 +35,9 @@ private:
 
     /// Mostly something that answers to a touch.
     Vector2 Target(const Look& look);
+    /// The slot of a chest that is not ready yet, if it is within reach. A new chest is ready once it has
+    /// flown into its slot, so this is seldom found by chance.
+    const Look::Button* WaitingChest(const Look& look) const;
     /// Also a little beyond the screen's edges.
     Vector2 Anywhere();
     bool OneIn(std::uint32_t count) { return random.Below(count) == 0; }

@@ -13,10 +13,10 @@ LONG = Plan(games=20, bouts=3, matches_apart=5)
 SHORT = Plan(games=2, bouts=1, matches_apart=3)
 BOUT_SECONDS = 600
 
-# The long form has not done its work unless the monkey has made moves in all of these. Wind_Chest is not among
-# them: a won chest is ready as soon as it lands, so that window could open only during its flight.
+# The long form has not done its work unless the monkey has made moves in all of these. A won chest is ready as
+# soon as it lands, so Wind_Chest opens only from a press during the flight; the monkey makes a point of that.
 PLACES = """loading Hod_Loading Hod_Build Hod_Battle Hod_Win Hod_Lost WinArena2 LossArena2 Menu_Battle Menu_Cards
-    Menu_Rank Wind_CardOne Wind_NewContent Wind_RankMini Wind_OpenChest Wind_Profile Wind_SetUserName
+    Menu_Rank Wind_CardOne Wind_NewContent Wind_RankMini Wind_Chest Wind_OpenChest Wind_Profile Wind_SetUserName
     FindOpponent NoInter""".split() + ["scene 0", "scene 1", "scene 2"]
 
 
