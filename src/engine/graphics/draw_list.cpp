@@ -51,7 +51,7 @@ void DrawList::Begin(Vector2 size, float scale) {
     background = colors::black;
     meshes = nullptr;
     ClearClip();
-    vertices.clear();
+    used = 0;
     textures.clear();
 }
 
@@ -164,6 +164,9 @@ void DrawList::AddPolygon(const TextureRegion& region, std::span<const QuadCorne
 
 void DrawList::Emit(const TextureRegion& region, std::span<const QuadCorner> corners, const Paint& paint) {
     const std::uint16_t texture = IndexOf(*region.texture);
+    const std::size_t count = corners.size();
+    if (count < 3)
+        return;
     const std::uint16_t flash = ToByte(paint.flash);
     const auto paintColor = Premultiplied(paint.color, paint.isAdditive);
     // A texture's rows run downwards.
@@ -171,19 +174,23 @@ void DrawList::Emit(const TextureRegion& region, std::span<const QuadCorner> cor
     const Vector2 uvScale = region.uv.Size() * Vector2(1, -1);
 
     // A fan, two triangles to a quad; an odd one out repeats its last corner.
-    for (std::size_t next = 1; next + 1 < corners.size(); next += 2) {
-        for (const std::size_t i : {std::size_t{0}, next, next + 1, std::min(next + 2, corners.size() - 1)}) {
+    const std::size_t added = (count - 1) / 2 * 4;
+    if (used + added > vertices.size())
+        vertices.resize(std::max(2 * vertices.size(), used + added));
+    // Filled in place, since copying a vertex just put together from small pieces stalls the processor.
+    DrawVertex* vertex = vertices.data() + used;
+    used += added;
+    for (std::size_t next = 1; next + 1 < count; next += 2) {
+        for (const std::size_t i : {std::size_t{0}, next, next + 1, std::min(next + 2, count - 1)}) {
             const QuadCorner& corner = corners[i];
-            // Filled in place, since copying a vertex just put together from small pieces stalls the
-            // processor.
-            DrawVertex& vertex = vertices.emplace_back();
-            vertex.position = corner.position;
-            vertex.uv = uvOrigin + corner.uv * uvScale;
-            vertex.color = corner.color == colors::white
-                               ? paintColor
-                               : Premultiplied(corner.color * paint.color, paint.isAdditive);
-            vertex.texture = texture;
-            vertex.flash = flash;
+            vertex->position = corner.position;
+            vertex->uv = uvOrigin + corner.uv * uvScale;
+            vertex->color = corner.color == colors::white
+                                ? paintColor
+                                : Premultiplied(corner.color * paint.color, paint.isAdditive);
+            vertex->texture = texture;
+            vertex->flash = flash;
+            ++vertex;
         }
     }
 }

@@ -90,7 +90,7 @@ public:
     const TextureRegion& RegionFor(Sprite sprite, float unitsPerArtUnit, Vector3 position = {}) const;
 
     /// Four to a quad.
-    std::span<const DrawVertex> Vertices() const { return vertices; }
+    std::span<const DrawVertex> Vertices() const { return std::span(vertices).first(used); }
     std::span<Texture* const> Textures() const { return textures; }
 
     /// What the screen is cleared to.
@@ -111,7 +111,9 @@ private:
     float pixelScale = 1;
     Matrix transform{1};
     Rect clip;
+    /// Only the first `used` are this frame's; the rest is room kept from earlier frames.
     std::vector<DrawVertex> vertices;
+    std::size_t used = 0;
     std::vector<Texture*> textures;
     /// The polygon being added; kept for its memory.
     std::vector<QuadCorner> projected;
