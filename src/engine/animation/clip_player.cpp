@@ -52,8 +52,8 @@ void ClipPlayer::Pose() {
     DropHiddenLayers();
     for (Part& part : parts)
         part.blended = atRest;
-    for (const Layer& layer : layers)
-        Blend(layer);
+    for (Layer& layer : layers)
+        Blend(layer, &layer == &layers.front());
     for (Part& part : parts)
         Show(part);
 }
@@ -105,12 +105,26 @@ ClipPlayer::Part& ClipPlayer::PartNamed(const std::string& name) {
     return part;
 }
 
-void ClipPlayer::Blend(const Layer& layer) {
+ClipPlayer::Part& ClipPlayer::PartOf(Layer& layer, std::size_t track) {
+    // Parts are only ever added, so where one was found stays true.
+    if (track >= layer.partOfTrack.size())
+        return PartNamed(layer.clip->tracks[track].part);
+    std::uint8_t& known = layer.partOfTrack[track];
+    if (known != 0)
+        return parts[known - 1];
+    Part& part = PartNamed(layer.clip->tracks[track].part);
+    if (const std::size_t index = &part - parts.data(); index + 1 <= 0xFF)
+        known = static_cast<std::uint8_t>(index + 1);
+    return part;
+}
+
+void ClipPlayer::Blend(Layer& layer, bool isFirstLayer) {
     for (Part& part : parts)
         part.sampled = atRest;
     const float share = ShareOf(layer);
-    for (const AnimationClip::Track& track : layer.clip->tracks) {
-        Part& part = PartNamed(track.part);
+    for (std::size_t i = 0; i < layer.clip->tracks.size(); ++i) {
+        const AnimationClip::Track& track = layer.clip->tracks[i];
+        Part& part = PartOf(layer, i);
         const int channel = static_cast<int>(track.channel);
         if (!track.setter)
             part.sampled[channel / 3][channel % 3] = track.curve.At(share);
@@ -118,6 +132,13 @@ void ClipPlayer::Blend(const Layer& layer) {
             track.setter(*part.object, track.curve.At(share));
     }
     const float weight = WeightOf(layer);
+    if (weight == 1 && isFirstLayer) {
+        // What the blend below comes to over the pose at rest, whose zeros turn a sampled -0 into +0.
+        for (Part& part : parts)
+            for (int column = 0; column < 3; ++column)
+                part.blended[column] = part.sampled[column] + 0.0f;
+        return;
+    }
     for (Part& part : parts)
         part.blended = part.blended * (1 - weight) + part.sampled * weight;
 }

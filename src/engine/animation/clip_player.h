@@ -4,6 +4,8 @@
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
 
+#include <array>
+
 namespace cog {
 
 struct PlayOptions {
@@ -46,6 +48,8 @@ private:
         double start;
         float fade;
         float speed;
+        /// One more than the index of each of the first tracks' parts, once known; 0 before.
+        std::array<std::uint8_t, 24> partOfTrack{};
     };
 
     /// A departure from the built pose: move, turn and scale, in the order of `AnimationClip::Channel`.
@@ -67,7 +71,10 @@ private:
     float ShareOf(const Layer& layer) const;
     void DropHiddenLayers();
     Part& PartNamed(const std::string& name);
-    void Blend(const Layer& layer);
+    /// The part that a track of the layer's clip moves, looked up by name only the first time.
+    Part& PartOf(Layer& layer, std::size_t track);
+    /// The first layer is blended over the pose at rest.
+    void Blend(Layer& layer, bool isFirstLayer);
     static void Show(Part& part);
 
     std::vector<Layer> layers;
