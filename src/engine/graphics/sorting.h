@@ -16,6 +16,12 @@ enum class SortingLayer {
     Foreground
 };
 
+/// Where a stack of renderers came in the last pass that drew it, which the next sort starts from.
+struct DrawnSlot {
+    std::uint64_t pass = 0;
+    std::uint32_t index = 0;
+};
+
 /// Makes the renderers on and below its object sort as one thing that stands at the object's position, so
 /// that nothing comes between a figure's parts. Among themselves they go by layer, order and the order in
 /// which they were made. Groups do not nest: a renderer belongs to the nearest.
@@ -30,6 +36,7 @@ private:
     /// The turn of its renderers, and the pass in which it was given.
     std::uint32_t turn = 0;
     std::uint64_t seenInPass = 0;
+    DrawnSlot drawnSlot;
 };
 
 } // namespace cog

@@ -79,11 +79,49 @@ void WorldPass::SortRenderers(const WorldView& view) {
         else if (renderer)
             renderer->groupedUnder = nullptr;
     }
-    std::sort(stacks.begin(), stacks.end());
+    SortStacks();
     sorted.clear();
     for (const Stack& stack : stacks)
         for (std::uint32_t entry = stack.bottom; entry != none; entry = entries[entry].above)
             sorted.push_back(entries[entry].renderer);
+}
+
+void WorldPass::SortStacks() {
+    // From one pass to the next few stacks change places, so the last order leaves little to do. The turns
+    // make the order total, so any way of sorting comes to the same.
+    bySlot.assign(lastCount, none);
+    fresh.clear();
+    for (std::uint32_t i = 0; i < stacks.size(); ++i) {
+        const DrawnSlot& slot = *stacks[i].drawnSlot;
+        if (slot.pass + 1 == pass && slot.index < lastCount && bySlot[slot.index] == none)
+            bySlot[slot.index] = i;
+        else
+            fresh.push_back(stacks[i]);
+    }
+    known.clear();
+    for (const std::uint32_t i : bySlot)
+        if (i != none)
+            known.push_back(stacks[i]);
+
+    // By insertion, for as long as that stays cheap.
+    std::size_t budget = 4 * known.size() + 64;
+    for (std::size_t i = 1; i < known.size() && budget > 0; ++i) {
+        if (!(known[i] < known[i - 1]))
+            continue;
+        const Stack moving = known[i];
+        std::size_t at = i;
+        for (; at > 0 && moving < known[at - 1] && budget > 0; --at, --budget)
+            known[at] = known[at - 1];
+        known[at] = moving;
+    }
+    if (budget == 0)
+        std::sort(known.begin(), known.end());
+    std::sort(fresh.begin(), fresh.end());
+    std::merge(known.begin(), known.end(), fresh.begin(), fresh.end(), stacks.begin());
+
+    lastCount = stacks.size();
+    for (std::uint32_t i = 0; i < stacks.size(); ++i)
+        *stacks[i].drawnSlot = {pass, i};
 }
 
 WorldPass::Stack& WorldPass::StackOf(WorldRenderer& renderer, const WorldView& view) {
@@ -92,20 +130,23 @@ WorldPass::Stack& WorldPass::StackOf(WorldRenderer& renderer, const WorldView& v
     if (std::exchange(renderer.groupedUnder, object.Parent()) != object.Parent())
         renderer.group_ = object.FindInParents<SortingGroup>();
 
-    const auto beginStack = [&](SortingLayer layer, int order, Vector3 position) {
+    const auto beginStack = [&](SortingLayer layer, int order, Vector3 position, DrawnSlot& slot) {
         const float height = layer == SortingLayer::Unit ? glm::dot(position, view.up) : 0;
         stacks.push_back({.rank = Rank(layer, order),
                           .nearness = Comparable(-glm::dot(position, view.forward)),
                           .lowness = Comparable(-height),
-                          .turn = static_cast<std::uint32_t>(stacks.size())});
+                          .turn = static_cast<std::uint32_t>(stacks.size()),
+                          .drawnSlot = &slot});
         return stacks.back().turn;
     };
 
     SortingGroup* group = renderer.group_.Get();
     if (!group || !group->IsEnabled())
-        return stacks[beginStack(renderer.sortingLayer, renderer.sortingOrder, object.Position())];
+        return stacks[beginStack(renderer.sortingLayer, renderer.sortingOrder, object.Position(),
+                                 renderer.drawnSlot)];
     if (std::exchange(group->seenInPass, pass) != pass)
-        group->turn = beginStack(group->sortingLayer, group->sortingOrder, group->Object().Position());
+        group->turn = beginStack(group->sortingLayer, group->sortingOrder, group->Object().Position(),
+                                 group->drawnSlot);
     return stacks[group->turn];
 }
 

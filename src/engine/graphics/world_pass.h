@@ -51,6 +51,8 @@ private:
         std::uint32_t turn = 0;
         /// The entry that is drawn first.
         std::uint32_t bottom = none;
+        /// Kept by the group or renderer that the stack stands for.
+        DrawnSlot* drawnSlot = nullptr;
 
         bool operator<(const Stack& other) const;
     };
@@ -69,6 +71,8 @@ private:
     };
 
     void SortRenderers(const WorldView& view);
+    /// Sorts `stacks`.
+    void SortStacks();
     /// Begins it, if this is the first of its renderers.
     Stack& StackOf(WorldRenderer& renderer, const WorldView& view);
     void Insert(WorldRenderer& renderer, Stack& stack);
@@ -78,6 +82,12 @@ private:
     Rect WindowOf(const WorldRenderer& renderer) const;
 
     std::vector<Stack> stacks;
+    /// For `SortStacks`: the stacks by their places in the last pass, those that had none, and what was
+    /// sorted of each.
+    std::vector<std::uint32_t> bySlot;
+    std::vector<Stack> known;
+    std::vector<Stack> fresh;
+    std::size_t lastCount = 0;
     std::vector<Entry> entries;
     /// Back to front.
     std::vector<WorldRenderer*> sorted;

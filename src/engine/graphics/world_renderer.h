@@ -41,6 +41,8 @@ private:
     Ref<SortingGroup> group_;
     /// The parent that `group_` was looked up under; null when it must be looked up again.
     const SceneObject* groupedUnder = nullptr;
+    /// That of the stack it heads when it is in no group.
+    DrawnSlot drawnSlot;
 };
 
 } // namespace cog
