@@ -50,9 +50,7 @@ const TextureRegion& Sprite::Region(float zoom) const {
     return copies[copy];
 }
 
-const SpriteEntry& Sprite::Entry() const {
-    if (entry)
-        return *entry;
+const SpriteEntry& Sprite::Nothing() {
     static const SpriteEntry nothing{.pivot = Vector2(0.5f), .copies = {TextureRegion{}}};
     return nothing;
 }

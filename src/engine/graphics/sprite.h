@@ -55,7 +55,9 @@ public:
 private:
     explicit Sprite(const SpriteEntry* entry) : entry(entry) {}
 
-    const SpriteEntry& Entry() const;
+    /// Kept inline, since drawing asks for it several times a sprite.
+    const SpriteEntry& Entry() const { return entry ? *entry : Nothing(); }
+    static const SpriteEntry& Nothing();
 
     const SpriteEntry* entry = nullptr;
 };
