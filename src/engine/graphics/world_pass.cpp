@@ -72,8 +72,13 @@ void WorldPass::SortRenderers(const WorldView& view) {
     ++pass;
     stacks.clear();
     entries.clear();
-    for (const Ref<WorldRenderer>& each : renderers) {
-        WorldRenderer* renderer = each.Get();
+    // As in drawing, the renderers lie all over memory: ask for those a little ahead.
+    constexpr std::ptrdiff_t lead = 8;
+    for (auto each = renderers.begin(); each != renderers.end(); ++each) {
+        if (renderers.end() - each > lead)
+            if (const WorldRenderer* ahead = each[lead].Get())
+                __builtin_prefetch(&ahead->isMasked);
+        WorldRenderer* renderer = each->Get();
         if (renderer && renderer->IsRunning())
             Insert(*renderer, StackOf(*renderer, view));
         else if (renderer)
