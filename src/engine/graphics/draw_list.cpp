@@ -133,7 +133,8 @@ void DrawList::AddPolygon(const TextureRegion& region, std::span<const QuadCorne
     if (!region.texture || paint.color.a <= 0)
         return;
 
-    projected.resize(corners.size());
+    // Only a quad, or what is left of one after the cuts of a fill, comes here.
+    corners = corners.first(std::min(corners.size(), projected.size()));
     // A copy, which the writes below cannot touch, so it stays in registers.
     const Matrix toScreen = transform;
     constexpr float far = std::numeric_limits<float>::max();
@@ -153,8 +154,8 @@ void DrawList::AddPolygon(const TextureRegion& region, std::span<const QuadCorne
     if (visible.IsEmpty())
         return;
     if (visible == bounds)
-        return Emit(region, projected, paint);
-    Polygon inside(projected);
+        return Emit(region, std::span(projected).first(corners.size()), paint);
+    Polygon inside(std::span(projected).first(corners.size()));
     inside.Cut(clip.min, {1, 0});
     inside.Cut(clip.min, {0, 1});
     inside.Cut(clip.max, {-1, 0});

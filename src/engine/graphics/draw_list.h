@@ -115,8 +115,8 @@ private:
     std::vector<DrawVertex> vertices;
     std::size_t used = 0;
     std::vector<Texture*> textures;
-    /// The polygon being added; kept for its memory.
-    std::vector<QuadCorner> projected;
+    /// The polygon being added, as many corners as a `Polygon` may have.
+    std::array<QuadCorner, 10> projected;
 };
 
 } // namespace cog
