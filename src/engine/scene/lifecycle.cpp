@@ -3,6 +3,7 @@
 #include "engine/injection/installer.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/guard.h"
+#include "engine/storage/preferences.h"
 
 namespace cog {
 namespace {
@@ -33,6 +34,9 @@ Lifecycle& Lifecycle::Current() {
 }
 
 void Lifecycle::LaunchRoot(const Recipe& recipe) {
+    // On a first start each saver marks the version of its file as it makes it. One write of the preferences
+    // serves them all: should the run stop before it, the next start makes the same files again.
+    const Preferences::Hold hold(Engine::Current().Get<Preferences>());
     if (recipe)
         recipe(*root);
     Launch(*root, nullptr);

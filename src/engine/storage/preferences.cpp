@@ -36,7 +36,7 @@ void Preferences::Set(std::string_view key, Value value) {
 }
 
 void Preferences::Flush() {
-    if (!isUnwritten)
+    if (!isUnwritten || holds > 0)
         return;
     auto json = nlohmann::json::object();
     for (const auto& [key, value] : values)

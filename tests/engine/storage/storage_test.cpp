@@ -45,6 +45,24 @@ TEST_F(PreferencesTest, AWriteStoppedAnywhereLeavesTheOldValueOrTheNew) {
     EXPECT_GT(stop, 4);
 }
 
+TEST_F(PreferencesTest, AHoldWritesItsChangesOnceWhenTheLastHoldEnds) {
+    Preferences& preferences = Restart();
+    const std::filesystem::path file = dataFolder.Path() / "preferences.json";
+    {
+        const Preferences::Hold outer(preferences);
+        {
+            const Preferences::Hold inner(preferences);
+            preferences.SetInt("first", 1);
+        }
+        preferences.SetString("second", "two");
+        preferences.Flush();
+        EXPECT_FALSE(files.Read(file));
+    }
+    EXPECT_TRUE(files.Read(file));
+    EXPECT_EQ(Restart().GetInt("first"), 1);
+    EXPECT_EQ(Restart().GetString("second"), "two");
+}
+
 TEST(FileSystem, AFullDiskIsAFailure) {
     EXPECT_THROW(FileSystem::Disk().Write("/dev/full", "bytes", Durability::Quick), std::system_error);
 }
