@@ -181,19 +181,25 @@ void DrawList::Emit(const TextureRegion& region, std::span<const QuadCorner> cor
     // Filled in place, since copying a vertex just put together from small pieces stalls the processor.
     DrawVertex* vertex = vertices.data() + used;
     used += added;
-    for (std::size_t next = 1; next + 1 < count; next += 2) {
-        for (const std::size_t i : {std::size_t{0}, next, next + 1, std::min(next + 2, count - 1)}) {
-            const QuadCorner& corner = corners[i];
-            vertex->position = corner.position;
-            vertex->uv = uvOrigin + corner.uv * uvScale;
-            vertex->color = corner.color == colors::white
-                                ? paintColor
-                                : Premultiplied(corner.color * paint.color, paint.isAdditive);
-            vertex->texture = texture;
-            vertex->flash = flash;
-            ++vertex;
-        }
+    const auto put = [&](const QuadCorner& corner) __attribute__((always_inline)) {
+        vertex->position = corner.position;
+        vertex->uv = uvOrigin + corner.uv * uvScale;
+        vertex->color = corner.color == colors::white
+                            ? paintColor
+                            : Premultiplied(corner.color * paint.color, paint.isAdditive);
+        vertex->texture = texture;
+        vertex->flash = flash;
+        ++vertex;
+    };
+    if (count == 4) {
+        // Nearly every shape is a plain quad.
+        for (const QuadCorner& corner : corners)
+            put(corner);
+        return;
     }
+    for (std::size_t next = 1; next + 1 < count; next += 2)
+        for (const std::size_t i : {std::size_t{0}, next, next + 1, std::min(next + 2, count - 1)})
+            put(corners[i]);
 }
 
 std::uint16_t DrawList::IndexOf(Texture& texture) {
