@@ -79,9 +79,10 @@ void WorldPass::SortRenderers(const WorldView& view) {
             if (const WorldRenderer* ahead = each[lead].Get())
                 __builtin_prefetch(&ahead->isMasked);
         WorldRenderer* renderer = each->Get();
-        if (renderer && renderer->IsRunning())
+        // One that would draw nothing needs no place, nor a stack of its own.
+        if (renderer && renderer->IsRunning() && !renderer->IsBlank())
             Insert(*renderer, StackOf(*renderer, view));
-        else if (renderer)
+        else if (renderer && !renderer->IsRunning())
             renderer->groupedUnder = nullptr;
     }
     SortStacks();
@@ -156,8 +157,6 @@ WorldPass::Stack& WorldPass::StackOf(WorldRenderer& renderer, const WorldView& v
 }
 
 void WorldPass::Insert(WorldRenderer& renderer, Stack& stack) {
-    if (renderer.IsBlank())
-        return;
     Entry& entry = entries.emplace_back(&renderer, Rank(renderer.sortingLayer, renderer.sortingOrder));
     std::uint32_t* link = &stack.bottom;
     while (*link != none && entries[*link].rank <= entry.rank)
