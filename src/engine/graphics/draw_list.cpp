@@ -202,11 +202,9 @@ void DrawList::Emit(const TextureRegion& region, std::span<const QuadCorner> cor
             put(corners[i]);
 }
 
-std::uint16_t DrawList::IndexOf(Texture& texture) {
-    if (texture.listedAt >= textures.size() || textures[texture.listedAt] != &texture) {
-        texture.listedAt = static_cast<std::uint16_t>(textures.size());
-        textures.push_back(&texture);
-    }
+std::uint16_t DrawList::List(Texture& texture) {
+    texture.listedAt = static_cast<std::uint16_t>(textures.size());
+    textures.push_back(&texture);
     return texture.listedAt;
 }
 

@@ -105,7 +105,12 @@ private:
     void AddPolygon(const TextureRegion& region, std::span<const QuadCorner> corners, const Paint& paint);
     /// Stores a convex polygon that is in screen pixels and inside the clip.
     void Emit(const TextureRegion& region, std::span<const QuadCorner> corners, const Paint& paint);
-    std::uint16_t IndexOf(Texture& texture);
+    std::uint16_t IndexOf(Texture& texture) {
+        return texture.listedAt < textures.size() && textures[texture.listedAt] == &texture ? texture.listedAt
+                                                                                            : List(texture);
+    }
+    /// Adds a texture that is not listed yet.
+    std::uint16_t List(Texture& texture);
 
     Vector2 screenSize;
     float pixelScale = 1;
