@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/math.h"
 #include "engine/core/type_key.h"
 #include "engine/scene/template.h"
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/core/math.h"
-
 #include <functional>
 #include <string>
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/event.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/ui_rect.h"
 

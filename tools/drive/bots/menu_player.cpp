@@ -3,7 +3,6 @@
 #include "drive/bots/buttons.h"
 #include "drive/session.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas_group.h"
 #include "feedback/windows/wind_manager.h"
 #include "foundation/store/data_main_manager.h"
 #include "meta/arenas/arena_cc.h"
