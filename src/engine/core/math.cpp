@@ -37,11 +37,6 @@ Quaternion LookRotation(Vector3 forward, Vector3 up) {
     return glm::quat_cast(glm::mat3(x, glm::cross(z, x), z));
 }
 
-Plane Plane::Through(Vector3 point, Vector3 normal) {
-    const Vector3 unit = Normalized(normal);
-    return {unit, -glm::dot(unit, point)};
-}
-
 std::optional<Vector3> Plane::Hit(const Ray& ray) const {
     const float approach = glm::dot(ray.direction, normal);
     if (std::abs(approach) < 1e-6f)

@@ -65,8 +65,6 @@ struct Plane {
     Vector3 normal{0, 0, -1};
     float distance = 0;
 
-    static Plane Through(Vector3 point, Vector3 normal);
-
     /// Positive on the side to which the normal points.
     float SignedDistance(Vector3 point) const { return glm::dot(normal, point) + distance; }
     /// Where the ray meets the plane; nothing when it runs parallel or away.

@@ -41,10 +41,6 @@ void Time::SetScale(float scale) {
     CurrentClock().scale = std::max(scale, 0.0f);
 }
 
-float Time::PhysicsBlend() {
-    return static_cast<float>(CurrentClock().physicsDebt / physicsStep);
-}
-
 std::int64_t Time::UtcTicks() {
     return Engine::Current().platform.UtcTicks();
 }

@@ -34,8 +34,6 @@ public:
     /// Takes effect from the next frame.
     static void SetScale(float scale);
 
-    /// How far the frame has come, from 0 to 1, between the last physics step and the next.
-    static float PhysicsBlend();
     /// The platform's wall clock, in ticks of 100 ns.
     static std::int64_t UtcTicks();
 };
