@@ -17,15 +17,6 @@ protected:
         return root;
     }
 
-    /// Prepares the progress that the next start finds: `change` runs in a game of its own, and the store is
-    /// saved after it.
-    void GivenProgress(const std::function<void()>& change) {
-        BootWithProgress();
-        RunFrames();
-        change();
-        Store().Save();
-    }
-
     /// A service of the scene or of the surviving context.
     template <class T>
     T& Service() {
